@@ -1,0 +1,161 @@
+#include "host/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+#include "host/machine.h"
+
+namespace photometer::host {
+namespace {
+
+std::string nativePath(std::string path) {
+    std::ranges::replace(path, '\\', '/');
+    const bool hasDrive = path.size() >= 2 && path[1] == ':' && std::isalpha(path[0] & 0xFF) != 0;
+    return hasDrive ? "./" + path.substr(2) : path;
+}
+
+std::optional<struct stat> statusOf(const std::string& path) {
+    struct stat status {};
+    if (stat(nativePath(path).c_str(), &status) != 0) return std::nullopt;
+    return status;
+}
+
+bool diskAccepts(const std::string& path) {
+    if (machine().diskAccepts(path)) return true;
+    errno = ENOSPC;
+    return false;
+}
+
+}  // namespace
+
+File::File(std::string path, Mode mode, int permissions) : path_(std::move(path)) {
+    if (isFolder(path_)) {
+        errno = EISDIR;
+    } else if (mode == kRead || diskAccepts(path_)) {
+        const int access = mode == kRead ? O_RDONLY : O_RDWR | O_CREAT | (mode == kCreate ? O_TRUNC : 0);
+        descriptor_ = open(nativePath(path_).c_str(), access | O_CLOEXEC | O_NONBLOCK, permissions);
+    }
+}
+
+File::File(File&& other) noexcept {
+    *this = std::move(other);
+}
+
+File& File::operator=(File&& other) noexcept {
+    std::swap(path_, other.path_);
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+}
+
+File::~File() {
+    if (*this) close(descriptor_);
+}
+
+std::int64_t File::size() const {
+    struct stat status {};
+    return fstat(descriptor_, &status) == 0 ? status.st_size : 0;
+}
+
+std::size_t File::readAt(std::int64_t offset, void* into, std::size_t count) const {
+    return std::max<ssize_t>(0, pread(descriptor_, into, count, offset));
+}
+
+bool File::writeAt(std::int64_t offset, std::string_view bytes) {
+    if (!*this) return false;
+    const bool accepted = diskAccepts(path_);
+    if (!accepted) bytes.remove_suffix((bytes.size() + 1) / 2);  // a full disk takes what still fits
+    while (!bytes.empty()) {
+        const ssize_t written = pwrite(descriptor_, bytes.data(), bytes.size(), offset);
+        if (written <= 0) return false;
+        bytes.remove_prefix(written);
+        offset += written;
+    }
+    return accepted;
+}
+
+bool File::truncate(std::int64_t size) {
+    return ftruncate(descriptor_, size) == 0;
+}
+
+bool File::commit() {
+    // EINVAL comes from file systems that have nothing to commit.
+    return *this && diskAccepts(path_) && (fdatasync(descriptor_) == 0 || errno == EINVAL);
+}
+
+std::string lastError() {
+    return std::generic_category().message(errno);
+}
+
+bool exists(const std::string& path) {
+    return statusOf(path).has_value();
+}
+
+bool isFolder(const std::string& path) {
+    const auto status = statusOf(path);
+    return status && S_ISDIR(status->st_mode);
+}
+
+std::optional<FileInfo> fileInfo(const std::string& path) {
+    const auto status = statusOf(path);
+    if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
+    return FileInfo{std::filesystem::path(nativePath(path)).filename(), status->st_size,
+                    localMoment(status->st_mtime / 2 * 2)};
+}
+
+std::vector<FileInfo> listFiles(const std::string& folder) {
+    std::vector<FileInfo> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(nativePath(folder), error), end; entry != end;
+         entry.increment(error)) {
+        auto info = fileInfo(entry->path());
+        if (info && !info->name.starts_with('.')) files.push_back(std::move(*info));
+    }
+    std::ranges::sort(files, {}, &FileInfo::name);
+    return files;
+}
+
+bool makeFolder(const std::string& path) {
+    return diskAccepts(path) && mkdir(nativePath(path).c_str(), 0777) == 0;
+}
+
+bool moveFile(const std::string& from, const std::string& to) {
+    return diskAccepts(to) && std::rename(nativePath(from).c_str(), nativePath(to).c_str()) == 0;
+}
+
+void removeFile(const std::string& path) {
+    unlink(nativePath(path).c_str());
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    const File file(path, File::kRead);
+    if (!file) return std::nullopt;
+    std::string contents(file.size(), '\0');
+    contents.resize(file.readAt(0, contents.data(), contents.size()));
+    return contents;
+}
+
+bool replaceFile(const std::string& path, std::string_view contents) {
+    const std::string draft = path + ".new";
+    File file(draft, File::kCreate);
+    if (file.writeAt(0, contents) && file.commit() && moveFile(draft, path)) return true;
+    removeFile(draft);
+    return false;
+}
+
+bool appendToFile(const std::string& path, std::string_view text) {
+    File file(path, File::kExtend);
+    const std::int64_t end = file.size();
+    if (file.writeAt(end, text) && file.commit()) return true;
+    file.truncate(end);
+    return false;
+}
+
+}  // namespace photometer::host

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/clock.h"
+
+// Every change to the disk goes through here. In a path, a drive prefix such as "C:" stands for the
+// working folder, and a backslash for a slash.
+namespace photometer::host {
+
+// An open file, or none. Operations on none fail.
+class File {
+public:
+    enum Mode {
+        kRead,
+        kCreate,  // for reading and writing, emptied
+        kExtend,  // for reading and writing, as it is; created when missing
+    };
+
+    File() = default;
+    File(std::string path, Mode mode, int permissions = 0666);
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    explicit operator bool() const { return descriptor_ >= 0; }
+
+    std::int64_t size() const;
+    // Returns the bytes read: fewer than asked at the end of the file, or on an error.
+    std::size_t readAt(std::int64_t offset, void* into, std::size_t count) const;
+    [[nodiscard]] bool writeAt(std::int64_t offset, std::string_view bytes);
+    // Cutting a file needs no room on the disk, so it is the way to take back a torn write.
+    bool truncate(std::int64_t size);
+    // Returns when all that was written is on the disk.
+    [[nodiscard]] bool commit();
+
+private:
+    std::string path_;
+    int descriptor_ = -1;
+};
+
+struct FileInfo {
+    std::string name;  // without its folder
+    std::int64_t size = 0;
+    Moment modified;  // in even seconds
+};
+
+// The system's words for why the last operation failed.
+std::string lastError();
+
+bool exists(const std::string& path);
+bool isFolder(const std::string& path);
+// Nothing, unless the path is a plain file.
+std::optional<FileInfo> fileInfo(const std::string& path);
+// The plain files that are not hidden, by name.
+std::vector<FileInfo> listFiles(const std::string& folder);
+
+bool makeFolder(const std::string& path);
+// Replaces a file at `to`.
+bool moveFile(const std::string& from, const std::string& to);
+void removeFile(const std::string& path);
+
+std::optional<std::string> readFile(const std::string& path);
+// The old file stays until the new one is complete and on the disk.
+[[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents);
+// Appends all of the text or none of it.
+[[nodiscard]] bool appendToFile(const std::string& path, std::string_view text);
+
+}  // namespace photometer::host

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "link/serial_port.h"
+
+// Choosing, linking and unlinking the two serial ports.
+namespace photometer::link {
+
+void CommSetting(PortNumber number);
+void UnlinkAtExit();
+
+// The choices for both ports, in "cpelsin.ini". A failure is told on the console.
+bool LoadFromFileP();
+bool SaveInFileP();
+
+}  // namespace photometer::link
