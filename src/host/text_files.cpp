@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/text.h"
+
 namespace photometer::host {
 namespace {
 
@@ -29,6 +31,11 @@ std::optional<std::string> TextReader::line() {
     if (text.empty() && !lineWasEnded_) return std::nullopt;
     if (text.ends_with('\r')) text.pop_back();
     return text;
+}
+
+std::optional<float> TextReader::number() {
+    const auto value = leadingReal(line().value_or(""));
+    return value ? std::optional(toSingle(*value)) : std::nullopt;
 }
 
 TextWriter& TextWriter::operator<<(std::string_view text) {

@@ -22,6 +22,8 @@ public:
 
     // The next line without its end, or nothing at the end of the file.
     std::optional<std::string> line();
+    // The number that the next line begins with, in the single precision that settings are kept in.
+    std::optional<float> number();
     // False when the file ended inside the last line.
     bool lineWasEnded() const { return lineWasEnded_; }
 

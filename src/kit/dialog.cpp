@@ -15,8 +15,9 @@ KeyCode scan(ButtonList buttons, WindowList windows, DialogHook hook) {
         DispleyComputerTime();
         KeyCode code = 0;
         if (ClickOrPress(&catch_a_mouse, &code)) {
-            ScanButtons(code, buttons);
-            ScanWindows(code, windows);
+            // A key may serve a button and a field at once. After a click on a button, the last mouse
+            // event may be one that answered a message box, and is not meant for the fields.
+            if (ScanButtons(code, buttons) < 0 || code != 0) ScanWindows(code, windows);
         }
         if (hook != nullptr) hook(code);
         if (!goPlate1) return code;

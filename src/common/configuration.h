@@ -1,0 +1,25 @@
+#pragma once
+
+// The files that both programs read at start-up. All of this talks on the console.
+namespace photometer::common {
+
+// In words.
+struct BufferSizes {
+    int ring = 1048576;
+    int block = 1024;
+};
+
+// Takes the firmware file's name from the argument and keeps it in "firmw.ini", or, with none, reads it
+// from there. False when the program cannot go on.
+bool chooseFirmware(const char* argument);
+
+// False when the file cannot be opened.
+bool LoadApertures(const char* path);
+
+// "buf.ini": the two sizes, and the wheel delays. A value that cannot be used leaves the built-in one.
+BufferSizes loadBufferSettings(const char* path);
+
+// The time in ms that a filter wheel needs between two positions, by the shorter way.
+int hard_delay(int from, int to);
+
+}  // namespace photometer::common

@@ -1,0 +1,85 @@
+#include "common/main_screen.h"
+
+#include "camera/image_dialog.h"
+#include "camera/picture.h"
+#include "camera/setup_dialog.h"
+#include "camera/shot_dialog.h"
+#include "common/notes.h"
+#include "common/variant.h"
+#include "host/leaving.h"
+#include "kit/events.h"
+#include "kit/line_editor.h"
+#include "kit/painters.h"
+#include "kit/time_of_day.h"
+#include "link/clocks.h"
+
+namespace photometer::common {
+namespace {
+
+using namespace kit;
+
+constexpr Window output_0 = plate({0, 0, 639, 479}, 3);
+constexpr Line line_1{{10, 30}, {290, 30}};  // under the menu titles
+
+constexpr MenuItem menuText_4[] = {{" Camera    ", charKey('c'), camera::CCDFullMenu},
+                                   {" Image     ", charKey('i'), camera::Imageprocesing},
+                                   {" Setup     ", charKey('s'), camera::CCDSetUp},
+                                   {" Grid      ", charKey('g'), camera::PutGrid}};
+
+}  // namespace
+
+Window output_1{.hotKey = charKey('o'), .area = {10, 40, 160, 60}, .text = variant.initialObjectName, .callback = GetText};
+Button key_1{.hotKey = charKey('g'), .area = {165, 40, 215, 60}, .label = "GO", .callback = variant.StartAccum};
+Menu menu_4 = menuAt(kCameraMenu, 80, menuText_4);
+
+bool go = true;
+
+Menu menuAt(MenuPlace place, int bottom, std::span<const MenuItem> items) {
+    struct Title {
+        const char* text;
+        char letter;
+        int left, right;
+        int dropDownRight;
+    };
+    constexpr Title ScreenStatus[] = {{"File", 'f', 20, 70, 112},
+                                      {"Photometer", 'p', 70, 170, 202},
+                                      {"Tools", 't', 170, 240, 285},
+                                      {"Camera", 'c', 240, 290, 332}};
+    const Title& title = ScreenStatus[place];
+    return {.title = title.text,
+            .hotKey = altKey(title.letter),
+            .titleArea = {title.left, 10, title.right, 30},
+            .area = {title.left, 35, title.dropDownRight, bottom},
+            .items = items};
+}
+
+void drawMainScreen(WindowList fields, ButtonList buttons) {
+    draw_output_screen(&output_0);
+    draw_line(&line_1);
+    for (const Window* field : fields) draw_output_window(field);
+    for (const Button* button : buttons) draw_button(button);
+    ScreenMenuText();
+    link::setSynchronisation(link::kNotSynchronised);
+    StrDate();
+}
+
+void GO_Button() {
+    draw_button(&key_1);
+}
+
+void pollMainScreen(void (*exitItem)()) {
+    DispleyComputerTime();
+    KeyCode kbcomand = 0;
+    if (host::takeCloseRequest()) {
+        exitItem();
+    } else if (ClickOrPress(&catch_a_mouse, &kbcomand)) {
+        MainScreenComand(kbcomand);
+    }
+}
+
+Viewport viewportOf(const Window& window, int margin) {
+    const Rect inner = window.area.inset(window.bevel + margin);
+    return {{inner.x1, inner.y1}, inner.x2 - inner.x1, inner.y2 - inner.y1};
+}
+
+}  // namespace photometer::common

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "host/text_files.h"
+#include "kit/widgets.h"
+
+// The observing notes: date, site, observer, telescope and two free lines.
+namespace photometer::common {
+
+void SetNotes();
+// Puts today into the date field.
+void StrDate();
+
+// The notes' block of the preference file, which has no date.
+void LoadNotes(host::TextReader& file);
+void SaveNotes(std::string& file);
+
+// A line at the head of a data set: its fixed beginning, and the field whose text follows.
+struct NoteLine {
+    const char* heading;
+    kit::Window* field;
+};
+extern const std::array<NoteLine, 6> noteLines;
+
+void SaveNotesInDatumFile(host::TextWriter& file);
+
+}  // namespace photometer::common

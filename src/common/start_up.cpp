@@ -1,0 +1,113 @@
+#include "common/start_up.h"
+
+#include "common/configuration.h"
+#include "common/data_ring.h"
+#include "common/variant.h"
+#include "common/wiring.h"
+#include "host/clock.h"
+#include "host/console.h"
+#include "host/leaving.h"
+#include "host/machine.h"
+#include "host/memory.h"
+#include "host/text.h"
+#include "kit/countdown.h"
+#include "kit/drawing.h"
+#include "kit/events.h"
+#include "kit/messages.h"
+#include "kit/palette.h"
+#include "link/firmware.h"
+#include "link/info_windows.h"
+#include "link/port_dialog.h"
+#include "link/records.h"
+
+namespace photometer::common {
+namespace {
+
+using namespace std::chrono_literals;
+using host::format;
+using host::print;
+
+void reportMemory() {
+    const auto memory = host::memoryReport();
+    if (!memory) {
+        print("error");
+        if (variant.startUp.waitsAfterMemoryError) host::waitForConsoleKey();
+        return;
+    }
+    const auto line = [](const char* name, std::uint32_t figure) { print(format("%s%u \n", name, figure)); };
+    link::Memory_available = memory->freePages * host::kPageSize;
+    line("\navailable_physical_pages ", link::Memory_available);
+    if (variant.startUp.repeatsAvailableMemory) line("available memory ", link::Memory_available);
+    line(" available_memory", link::Memory_available);
+    line("available_pages", memory->freePages);
+    line("available_lockable_pages", memory->lockablePages);
+    line("linear_space", memory->linearPages);
+    line("unlocked_pages", memory->physicalPages);
+    line("available_physical_pages", memory->freePages);
+    line("total_physical_pages", memory->physicalPages);
+    line("free_linear_space", memory->linearPages);
+    line("max_pages_in_paging_file", memory->swapPages);
+}
+
+host::Failure openMainScreen(const std::string& title) {
+    host::Machine& machine = host::machine();
+    if (auto failure = machine.startGraphicsLibrary()) return failure;
+    kit::InstallXtimer();
+    link::LockSerial();
+    link::AddLinkCallBack(link::kPhotometerPort, link::CallLoadFlash);
+
+    if (auto failure = machine.openScreen(title)) return failure;
+    kit::SetPalette();
+    clear_to_color(screen, kit::kBlack);
+    variant.PlScreen();
+
+    kit::lock_my_mouse();
+    return machine.installMouse(kit::MouseCallback);
+}
+
+bool allocateRing(BufferSizes sizes) {
+    if (QQinit(sizes.ring, sizes.block)) return true;
+    const BufferSizes builtIn;
+    print(format("buf.ini: no memory for a ring of %d words; using %d\n", sizes.ring, builtIn.ring));
+    if (QQinit(builtIn.ring, builtIn.block)) return true;
+    kit::Message(variant.startUp.noRing);
+    return false;
+}
+
+void rescueCounts() {
+    link::takeWaitingRecords();
+    if (!QQfls()) host::report(format("%s: the last counts could not be written", variant.dataFile));
+}
+
+}  // namespace
+
+bool startUp(std::span<const char* const> arguments) {
+    print(format("%s: %s\n", variant.name, variant.purpose));
+    const bool simulated = wireInstruments();
+    if (!chooseFirmware(arguments.size() > 1 ? arguments[1] : nullptr)) return false;
+
+    print(variant.startUp.readingApertures);
+    if (LoadApertures("tqa.ini")) print("\n done\n");
+    host::pause(variant.startUp.pauseAfterApertures);
+    const BufferSizes sizes = loadBufferSettings("buf.ini");
+    host::pause(3s);
+    reportMemory();
+    link::LoadFromFileP();
+
+    if (const auto failure = openMainScreen(format(simulated ? "%s (simulated)" : "%s", variant.name))) {
+        host::report(*failure);
+        host::waitForConsoleKey();
+        return false;
+    }
+    if (!allocateRing(sizes)) return false;
+    FileOpen();
+    host::beforeLeaving(rescueCounts);
+    return true;
+}
+
+void shutDown() {
+    link::UnlinkAtExit();
+    host::machine().closeScreen();
+}
+
+}  // namespace photometer::common
