@@ -96,7 +96,7 @@ bool LoadApertures(const char* path) {
 BufferSizes loadBufferSettings(const char* path) {
     host::TextReader file(path);
     const BufferSizes sizes = file ? readBufferSettings(file) : BufferSizes{};
-    print(format(file ? variant.startUp.buffers : variant.startUp.builtInBuffers, sizes.ring, sizes.block));
+    print(format(file ? variant.startUp.buffers : "\n %d %d\n", sizes.ring, sizes.block));
     for (int from = 0; from < link::kWheelPositions; ++from) {
         print("\n");
         for (int to = 0; to < link::kWheelPositions; ++to) print(format(" %4d", hard_delay(from, to)));

@@ -20,6 +20,14 @@ struct PlotRecord {
 
 extern PlotRecord qplot;
 
+inline std::int64_t storedGroups() {
+    return qplot.items;
+}
+
+inline void requestRedraw() {
+    qplot.redraw = true;
+}
+
 // False when there is no memory for the ring. `words` is a power of two.
 bool QQinit(int words, int block);
 

@@ -21,20 +21,30 @@ using namespace kit;
 constexpr Window output_0 = plate({0, 0, 639, 479}, 3);
 constexpr Line line_1{{10, 30}, {290, 30}};  // under the menu titles
 
-constexpr MenuItem menuText_4[] = {{" Camera    ", charKey('c'), camera::CCDFullMenu},
-                                   {" Image     ", charKey('i'), camera::Imageprocesing},
-                                   {" Setup     ", charKey('s'), camera::CCDSetUp},
-                                   {" Grid      ", charKey('g'), camera::PutGrid}};
+constexpr MenuItem menuText_4[] = {{" Camera    ", charKey('c')},
+                                   {" Image     ", charKey('i')},
+                                   {" Setup     ", charKey('s')},
+                                   {" Grid      ", charKey('g')}};
+enum CameraItem { kShot, kImage, kSetup, kGrid };
+
+void despatsheCamera(int item) {
+    switch (item) {
+        case kShot: return camera::CCDFullMenu();
+        case kImage: return camera::Imageprocesing();
+        case kSetup: return camera::CCDSetUp();
+        case kGrid: return camera::PutGrid();
+    }
+}
 
 }  // namespace
 
 Window output_1{.hotKey = charKey('o'), .area = {10, 40, 160, 60}, .text = variant.initialObjectName, .callback = GetText};
 Button key_1{.hotKey = charKey('g'), .area = {165, 40, 215, 60}, .label = "GO", .callback = variant.StartAccum};
-Menu menu_4 = menuAt(kCameraMenu, 80, menuText_4);
+Menu menu_4 = menuAt(kCameraMenu, 80, menuText_4, despatsheCamera);
 
 bool go = true;
 
-Menu menuAt(MenuPlace place, int bottom, std::span<const MenuItem> items) {
+Menu menuAt(MenuPlace place, int bottom, std::span<const MenuItem> items, void (*dispatcher)(int)) {
     struct Title {
         const char* text;
         char letter;
@@ -50,7 +60,7 @@ Menu menuAt(MenuPlace place, int bottom, std::span<const MenuItem> items) {
             .hotKey = altKey(title.letter),
             .titleArea = {title.left, 10, title.right, 30},
             .area = {title.left, 35, title.dropDownRight, bottom},
-            .items = items};
+            .items = items, .dispatcher = dispatcher};
 }
 
 void drawMainScreen(WindowList fields, ButtonList buttons) {
@@ -75,11 +85,6 @@ void pollMainScreen(void (*exitItem)()) {
     } else if (ClickOrPress(&catch_a_mouse, &kbcomand)) {
         MainScreenComand(kbcomand);
     }
-}
-
-Viewport viewportOf(const Window& window, int margin) {
-    const Rect inner = window.area.inset(window.bevel + margin);
-    return {{inner.x1, inner.y1}, inner.x2 - inner.x1, inner.y2 - inner.y1};
 }
 
 }  // namespace photometer::common

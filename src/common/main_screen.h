@@ -14,7 +14,7 @@ extern bool go;
 
 // A menu in its place on the bar; `bottom` is where its drop-down ends.
 enum MenuPlace { kFileMenu, kPhotometerMenu, kToolsMenu, kCameraMenu };
-kit::Menu menuAt(MenuPlace place, int bottom, std::span<const kit::MenuItem> items);
+kit::Menu menuAt(MenuPlace place, int bottom, std::span<const kit::MenuItem> items, void (*dispatcher)(int));
 extern kit::Menu menu_4;  // Camera
 
 void drawMainScreen(kit::WindowList fields, kit::ButtonList buttons);
@@ -24,13 +24,5 @@ void GO_Button();
 // The beginning of each pass of the main loop: the clock, and one key or mouse event. The window's close
 // button calls `exitItem`.
 void pollMainScreen(void (*exitItem)());
-
-// Where the data window and the large window at the bottom show their contents.
-struct Viewport {
-    kit::Point corner;
-    int width;
-    int height;
-};
-Viewport viewportOf(const kit::Window& window, int margin);
 
 }  // namespace photometer::common

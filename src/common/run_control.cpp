@@ -3,6 +3,7 @@
 #include "common/data_ring.h"
 #include "host/clock.h"
 #include "kit/messages.h"
+#include "link/firmware.h"
 #include "link/records.h"
 #include "link/status.h"
 
@@ -71,6 +72,20 @@ void BreakAcc() {
 
 bool confirmNewRun() {
     return MessageBoX("Are you sure ?", "It will stop the current run ", "and start new ", MSQ1) == kYes;
+}
+
+bool resetRun() {
+    if (!link::job || askAreYouSure() != kYes) return false;
+    BreakAcc();
+    link::job = false;
+    return true;
+}
+
+bool reloadBox() {
+    if (askAreYouSure() != kYes) return false;
+    BreakAcc();
+    link::Life(5);
+    return true;
 }
 
 SaveWish askToSave() {

@@ -31,6 +31,9 @@ void takeRecordAndRedraw(void (*redraw)());
 void BreakAcc();
 // The question before File/New ends a run.
 bool confirmNewRun();
+// Photometer/Reset and Photometer/Reload, which leave a run paused. False when nothing was done.
+bool resetRun();
+bool reloadBox();
 
 enum class SaveWish {
     kNone,       // there is nothing to save, or nobody answered

@@ -21,7 +21,6 @@ struct Variant {
         const char* beforeApertures;
         host::Duration pauseAfterApertures;
         const char* buffers;
-        const char* builtInBuffers;
         bool repeatsAvailableMemory;
         bool waitsAfterMemoryError;
         const char* noRing;

@@ -87,7 +87,7 @@ void redirectMenu(KeyCode code) {
     menu_window(*menus[wrapped(position + step, static_cast<int>(menus.size()))]);
 }
 
-// True when an item was chosen.
+// True when the dispatcher ran.
 bool MainMenuComands(KeyCode code) {
     Menu& menu = *lastOpened;
     const Choice choice = which_item(menu, code);
@@ -97,7 +97,7 @@ bool MainMenuComands(KeyCode code) {
         highlight_item(menu);
     }
     if (choice.DoubleClick || code == host::kEnter) {
-        if (const auto action = menu.items[menu.current].action) action();
+        menu.dispatcher(menu.current);
         return true;
     }
     if (catch_a_mouse.kind == MouseEvent::kRightPress || code == host::kEscape) {

@@ -7,7 +7,6 @@ namespace photometer::kit {
 struct MenuItem {
     const char* text;  // padded with blanks to the menu's width
     KeyCode hotKey = 0;        // highlights the item; Enter then runs it
-    void (*action)() = nullptr;  // runs with the menu still open
 };
 
 struct Menu {
@@ -17,6 +16,7 @@ struct Menu {
     Rect titleArea{};
     Rect area{};  // of the drop-down
     std::span<const MenuItem> items{};
+    void (*dispatcher)(int item) = nullptr;  // runs with the menu still open
     int current = 0;                         // a menu reopens on the item that was highlighted last
 };
 

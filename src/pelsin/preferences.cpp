@@ -1,0 +1,91 @@
+#include "pelsin/preferences.h"
+
+#include "camera/setup_dialog.h"
+#include "common/browser.h"
+#include "common/notes.h"
+#include "common/preference_fields.h"
+#include "common/sensitivity.h"
+#include "host/console.h"
+#include "host/text.h"
+#include "kit/line_editor.h"
+#include "link/records.h"
+#include "link/status.h"
+#include "pelsin/curves.h"
+#include "pelsin/setup.h"
+
+namespace photometer::pelsin {
+
+using namespace kit;
+
+Window output_37p = checkMark({205, 320}, charKey('s'), 1);
+bool import = false;
+
+namespace {
+
+constexpr const char* kPreferenceFile = "pelsin.ini";
+constexpr const char* kNoPreferenceFile = "can't open file PELSIN.INI";
+
+// During a run it only closes the dialog; the edits wait for the next fresh GO.
+int OKButton(Button* button) {
+    const Pressed look{*button};
+    if (!link::job) {
+        link::takeWaitingRecords();  // while their format still holds
+        ApplayOptions();
+        common::working = import = false;
+        SavePreferencis();
+    }
+    return CancelButton(button);
+}
+
+Window output_plateP = plate({35, 50, 440, 360});
+Button key_25p{.hotKey = altKey('a'), .area = {285, 320, 345, 340}, .label = "Apply", .callback = OKButton};
+Button key_26p = cancelButton({350, 320, 410, 340});
+
+Window* const w[] = {&output_plateP, &output_37p};
+Button* const b[] = {&key_25p, &key_26p};
+constexpr Label plate_textP[] = {{{80, 145}, "Exposure (s)"}, {{55, 325}, "Start immediately"}};
+constexpr Line kLines[] = {{{50, 150}, {70, 150}}, {{180, 150}, {420, 150}}, {{50, 305}, {420, 305}}};
+
+}  // namespace
+
+void SetPreferences() {
+    common::runPreferences({w, b, plate_textP, kLines});
+}
+
+// In single precision, so 0.1 stepped up shows as 1.100000024.
+int ChangeExposure(Button* button) {
+    const Pressed look{*button};
+    const float seconds = host::toSingle(host::toReal(button->linked->text)) + static_cast<float>(button->value);
+    text_in_window(numberText(std::max(0.0F, seconds), 10), button->linked);
+    return 1;
+}
+
+// The blocks have no keys: each reader takes exactly its own lines.
+void LoadPreferencis() {
+    host::TextReader file(kPreferenceFile);
+    if (!file) return host::print(kNoPreferenceFile);
+    common::LoadNotes(file);
+    common::LoadPrefer(file, w);
+    common::LoadDirectory(file);
+    LoadPlot(file);
+    common::LoadSensitiv(file);
+    camera::LoadCCDsetting(file);
+
+    ActivChannelAndFilter();
+    output_37p.state = 0;  // starting out of step is a choice for one night only
+}
+
+void SavePreferencis() {
+    std::string file;
+    common::SaveNotes(file);
+    common::SavePrefer(file, w);
+    common::SaveDirectory(file);
+    SavePlot(file);
+    common::SaveSensitiv(file);
+    camera::SaveCCDsetting(file);
+    if (host::replaceFile(kPreferenceFile, file)) return;
+    host::print(kNoPreferenceFile);
+    host::waitForConsoleKey();
+}
+
+}  // namespace photometer::pelsin

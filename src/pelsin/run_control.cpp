@@ -1,0 +1,119 @@
+#include "pelsin/run_control.h"
+
+#include "common/browser.h"
+#include "common/main_screen.h"
+#include "common/run_control.h"
+#include "host/clock.h"
+#include "kit/messages.h"
+#include "kit/painters.h"
+#include "link/manual_control.h"
+#include "link/polls.h"
+#include "link/positioning.h"
+#include "link/records.h"
+#include "pelsin/graph.h"
+#include "pelsin/preferences.h"
+#include "pelsin/selection.h"
+#include "pelsin/series.h"
+#include "pelsin/setup.h"
+
+namespace photometer::pelsin {
+namespace {
+
+using namespace kit;
+using common::have_data;
+using common::SaveWish;
+using common::working;
+using link::job;
+
+// Only a data set that is written whole clears `have_data`.
+void Writing() {
+    const SaveWish wish = common::askToSave();
+    if (wish == SaveWish::kSave) common::DispleyManger();
+    if (wish == SaveWish::kDiscard) have_data = false;
+    if (!have_data || wish == SaveWish::kCancel) working = false;
+}
+
+bool userAcceptsClock() {
+    if (link::synch == link::kByGps) return true;
+    BellBell(3);
+    return MessageBoX("Interface clock hasn't been", "synchronized by the GPS ", " ", MSQ6) == kYes;
+}
+
+bool prepareFreshRun() {
+    if (!userAcceptsClock()) return false;
+    import = false;
+    const auto rows = ApplayOptions();
+    beginSeries();
+    DispleyActivChannel();
+    if (!common::SendInstructions(rows)) return false;
+    common::sendRecordFormat();
+    return true;
+}
+
+bool awaitStartMoment() {
+    while (true) {
+        const link::StartMoment moment = link::IsItStartMoment();
+        if (moment != link::kNotYet) return moment == link::kNow;
+        host::pause(host::kPollingInterval);
+    }
+}
+
+bool resume() {
+    return link::positionOptics() && awaitStartMoment() && common::startCounting();
+}
+
+void failStart() {
+    job = false;
+    BellBell(3);
+    common::GO_Button();
+}
+
+void startOrContinue() {
+    link::takeWaitingRecords();
+    link::qCommand = false;
+    if (!working && (common::refuseSetup(objectionToSetup()) || !settleUnsavedData())) return common::GO_Button();
+    if ((!working && !prepareFreshRun()) || !resume()) return failStart();
+    working = true;
+    BellBell(1);
+}
+
+}  // namespace
+
+int StartAccum(Button* button) {
+    const ShownPointer shown;
+    if (wait_on) {
+        BellBell(1);
+    } else if (!link::photo.isOpen()) {
+        link::showNoLink("Port not ready");
+    } else if (!job) {
+        draw_button_pressed(button);
+        startOrContinue();
+    } else if (MessageBoX("Do you really wish to stop run?", " ", " ", MSQ3) == kYes) {
+        link::qCommand = link::Comand("q");
+        BellBell(1);
+        PutMessage("WAIT!");
+    }
+    return 1;
+}
+
+bool ReStartAccum() {
+    link::restart = false;
+    job = resume();
+    BellBell(3);
+    return job;
+}
+
+void accumulate() {
+    common::takeRecordAndRedraw([] {
+        DrawGraph();
+        DrawData();
+    });
+}
+
+bool settleUnsavedData() {
+    link::takeWaitingRecords();
+    if (have_data) Writing();
+    return !have_data;
+}
+
+}  // namespace photometer::pelsin

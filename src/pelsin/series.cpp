@@ -1,0 +1,156 @@
+#include "pelsin/series.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/data_ring.h"
+#include "common/preference_fields.h"
+#include "common/variant.h"
+#include "host/console.h"
+#include "host/text.h"
+#include "pelsin/curves.h"
+#include "pelsin/setup.h"
+
+namespace photometer::pelsin {
+namespace {
+
+using link::DataGroup;
+using link::DataWord;
+
+SeriesSetup current;
+
+// Reads the whole groups of a data file, one after another.
+class GroupReader {
+public:
+    GroupReader(const host::File& file, int channels) : file_(file), groupSize_(1 + channels) {}
+
+    std::optional<DataGroup> next() {
+        if (taken_ == words_.size()) refill();
+        if (words_.empty()) return std::nullopt;
+        DataGroup group{};
+        std::copy_n(&words_[taken_], groupSize_, group.begin());
+        taken_ += groupSize_;
+        return group;
+    }
+
+private:
+    void refill() {
+        constexpr std::size_t kGroupsAtOnce = 4096;
+        const std::size_t groupBytes = groupSize_ * sizeof(DataWord);
+        words_.resize(kGroupsAtOnce * groupSize_);
+        const std::size_t groups = file_.readAt(offset_, words_.data(), kGroupsAtOnce * groupBytes) / groupBytes;
+        words_.resize(groups * groupSize_);
+        offset_ += static_cast<std::int64_t>(groups * groupBytes);
+        taken_ = 0;
+    }
+
+    const host::File& file_;
+    std::size_t groupSize_;
+    std::vector<DataWord> words_;
+    std::size_t taken_ = 0;
+    std::int64_t offset_ = 0;
+};
+
+// The filters that a data file has counts of. Nothing when its groups are not those of the set-up.
+std::optional<link::PerFilter<bool>> filtersIn(const host::File& file, const SeriesSetup& setup) {
+    link::PerFilter<bool> found{};
+    for (GroupReader reader(file, setup.channelCount()); const auto group = reader.next();) {
+        if (!setup.fits(*group)) return std::nullopt;
+        found[link::filterOf((*group)[1])] = true;
+    }
+    return found;
+}
+
+}  // namespace
+
+bool restore = false;
+
+int SeriesSetup::channelCount() const {
+    return static_cast<int>(std::ranges::count(channels, true));
+}
+
+int SeriesSetup::filterCount() const {
+    return static_cast<int>(std::ranges::count_if(filters, &Filter::used));
+}
+
+bool SeriesSetup::fits(const DataGroup& group) const {
+    std::size_t k = 1;
+    for (int channel = 0; channel < link::kChannels; ++channel) {
+        if (!channels[channel]) continue;
+        const DataWord word = group[k++];
+        if (link::channelOf(word) != channel || link::filterOf(word) >= link::kWheelPositions) return false;
+    }
+    return k > 1;
+}
+
+const SeriesSetup& series() {
+    return current;
+}
+
+SeriesSetup setupInDialog() {
+    SeriesSetup setup;
+    setup.channels = common::markedChannels();
+    std::ranges::transform(common::apertureFields, setup.apertures.begin(), [](const kit::Window& field) {
+        return SeriesSetup::Aperture{field.index, field.text};
+    });
+    for (int f = 0; f < link::kWheelPositions; ++f) {
+        setup.filters[f] = {common::filterMarks[f].state != 0, common::letterFields[f].text,
+                            common::amountFields[f].text, link::photo_status.exposureTicks[f]};
+    }
+    return setup;
+}
+
+void adoptSetup(const SeriesSetup& setup) {
+    current = setup;
+    common::qplot.channels = setup.channelCount();
+    common::qplot.filters = setup.filterCount();
+    std::ranges::transform(setup.filters, common::fname.begin(), common::letterOf, &SeriesSetup::Filter::name);
+    SetPlotParam();
+}
+
+void beginSeries() {
+    SeriesSetup setup = setupInDialog();
+    if (restore && setup.channels == current.channels) {
+        // Filters may join a restored series; those that it has counts of keep their description.
+        for (int f = 0; f < link::kWheelPositions; ++f) {
+            if (current.filters[f].used) setup.filters[f] = current.filters[f];
+        }
+        setup.apertures = current.apertures;
+    } else {
+        common::ReInstalPlot();
+    }
+    restore = false;
+    adoptSetup(setup);
+}
+
+void storeGroup(const DataGroup& group) {
+    if (link::channelsInUse() != current.channels) {
+        return host::report("record dropped: its channels are not those of the stored series");
+    }
+    common::QQadd(group);
+    current.clock = {link::photo_status.syncTime, link::synch};
+    common::have_data = true;
+    lightCurves.freez_scale = lightCurves.freez ? lightCurves.freez_scale + 1 : 0;
+    common::QQwrt();
+}
+
+std::string Restore() {
+    const host::File backup(common::variant.backupFile, host::File::kRead);
+    const SeriesSetup marked = setupInDialog();
+    const auto found = backup ? filtersIn(backup, marked) : std::nullopt;
+    if (!found) return "can't be restored";
+    if (*found == link::PerFilter<bool>{}) return "0bytes read";
+
+    GroupReader reader(backup, marked.channelCount());
+    if (!common::replaceSeries(marked.channelCount(), [&reader] { return reader.next(); })) return "ERROR";
+
+    ApplayOptions();
+    SeriesSetup setup = setupInDialog();
+    for (int f = 0; f < link::kWheelPositions; ++f) setup.filters[f].used |= (*found)[f];
+    adoptSetup(setup);
+    restore = true;
+    common::working = false;  // the box has yet to be given this series' table
+    return host::format("%ldbytes read", common::bytesStored());
+}
+
+}  // namespace photometer::pelsin

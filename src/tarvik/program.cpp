@@ -1,0 +1,86 @@
+#include "tarvik/program.h"
+
+#include "camera/setup_dialog.h"
+#include "common/browser.h"
+#include "common/main_screen.h"
+#include "common/notes.h"
+#include "common/sensitivity.h"
+#include "common/start_up.h"
+#include "host/clock.h"
+#include "kit/messages.h"
+#include "link/port_dialog.h"
+#include "link/positioning.h"
+#include "link/status.h"
+#include "link/status_box.h"
+#include "tarvik/accuracy.h"
+#include "tarvik/main_screen.h"
+#include "tarvik/menus.h"
+#include "tarvik/preferences.h"
+#include "tarvik/results_file.h"
+#include "tarvik/results_table.h"
+#include "tarvik/run_control.h"
+
+namespace photometer::tarvik {
+namespace {
+
+constexpr const char* kPreferenceFile = "tarvik.ini";
+constexpr const char* kNoPreferenceFile = "can't open file TARVIK.INI";
+
+// The blocks have no keys: each reader takes exactly its own lines.
+void LoadPreferencis() {
+    host::TextReader file(kPreferenceFile);
+    if (!file) return kit::Message(kNoPreferenceFile);
+    common::LoadNotes(file);
+    LoadPrefer(file);
+    common::LoadDirectory(file);
+    LoadACC(file);
+    common::LoadSensitiv(file);
+    camera::LoadCCDsetting(file);
+}
+
+void SavePreferencis() {
+    std::string file;
+    common::SaveNotes(file);
+    SavePrefer(file);
+    common::SaveDirectory(file);
+    SaveACC(file);
+    common::SaveSensitiv(file);
+    camera::SaveCCDsetting(file);
+    if (!host::replaceFile(kPreferenceFile, file)) kit::Message(kNoPreferenceFile);
+}
+
+void mainLoopPass() {
+    common::pollMainScreen(exitProgram);
+    if (!kit::any_opened_menu()) {
+        accumulate();
+        if (kit::wait_on && !link::job) {  // the run that GO asked to finish has ended
+            link::ChangePrizmforobservation(link::kPrismCh1);
+            kit::DeleteMessage();
+            common::GO_Button();
+        }
+    }
+    if (common::go && !link::job && (done || !continue_acc)) {
+        link::ChangePrizmforobservation(link::kPrismCh1);
+        done = Writing();
+    }
+    link::showPendingStatus();
+    if (link::restart) ReStartAccum();
+}
+
+}  // namespace
+
+int run(std::span<const char* const> arguments) {
+    if (!common::startUp(arguments)) return 1;
+    LoadPreferencis();
+    SetTableScreen(&output_7);
+    openResultsFile(arguments.empty() ? "" : arguments.front());
+
+    for (; common::go; host::idle()) mainLoopPass();
+
+    link::SaveInFileP();
+    SavePreferencis();
+    common::shutDown();
+    return 0;
+}
+
+}  // namespace photometer::tarvik

@@ -1,0 +1,158 @@
+#include "tarvik/results_file.h"
+
+#include "common/bag.h"
+#include "common/data_ring.h"
+#include "common/main_screen.h"
+#include "common/notes.h"
+#include "common/preference_fields.h"
+#include "host/text.h"
+#include "kit/messages.h"
+#include "kit/time_of_day.h"
+#include "link/status.h"
+#include "tarvik/preferences.h"
+#include "tarvik/setup.h"
+#include "tarvik/statistics.h"
+
+namespace photometer::tarvik {
+namespace {
+
+using common::qplot;
+using host::format;
+using host::TextWriter;
+
+constexpr const char* kSummaryFile = "tmp.tvk";
+
+host::File result_file;
+std::int64_t wholeBlocksSize = 0;
+std::string program;
+std::optional<std::string> unwrittenSummary;  // the file then describes an earlier run
+
+bool resultsFileIsOpen() {
+    if (!result_file) result_file = common::FileOpenAandBag("tarvik.dat", program);
+    return static_cast<bool>(result_file);
+}
+
+std::string settingsSummary() {
+    const auto& apertures = common::apertureFields;
+    std::string text = format("Aperture1 %s aperture2 %s aperture3  %s\n", apertures[0].text.c_str(),
+                              apertures[1].text.c_str(), apertures[2].text.c_str());
+    text += format("Background channel %d\n", setup.backg_index + 1);
+    text += format("Exposure  %8.2f(s)\n", host::toReal(output_38p.text));
+    text += "           ";
+    for (const int position : setup.activ_filter_index) text += format("%15c", common::fname[position]);
+    return text + '\n';
+}
+
+void SavePreferencisInDatumFile(TextWriter& file) {
+    file << "#  " << common::output_1.text << "\nTime " << kit::hourToStr(statistics.time_mean) << "\n";
+    file << (unwrittenSummary ? *unwrittenSummary : host::readFile(kSummaryFile).value_or(settingsSummary()));
+}
+
+std::string column(double value) {
+    return format("%15.3f", value);
+}
+
+std::string column(std::int64_t count) {
+    return format("%15ld", count);
+}
+
+template <typename Record, typename Value>
+void writeRow(TextWriter& file, const char* label, const PerFilter<Record>& records, Value Record::*value,
+              const std::vector<int>& filters) {
+    file << format("\n%-14s", label);
+    for (const int filter : filters) file << column(records[filter].*value);
+}
+
+// Ch3's columns are the filters that it saw while the others looked through theirs.
+void WriteResult(TextWriter& file, int channel) {
+    const auto& sums = statistics.channels[channel];
+    const auto& filters = channel == link::kCh3 ? setup.activ_filter_wr : setup.activ_filter_index;
+    file << format("\nChannel %d", channel + 1);
+    writeRow(file, "Average  (1/s)", sums, &ChannelSums::Average, filters);
+    writeRow(file, "Sd", sums, &ChannelSums::relativ_sigma, filters);
+    writeRow(file, "Count", sums, &ChannelSums::Suma, filters);
+    writeRow(file, "Integ.time (s)", sums, &ChannelSums::Integration, filters);
+    file << "\n";
+}
+
+// The star, less the sky.
+void WriteError(TextWriter& file) {
+    const auto& filters = setup.activ_filter_index;
+    file << format("\nStar (Channel 1 - Channel %d)", setup.backg_index + 1);
+    writeRow(file, "Average  (1/s)", statistics.star, &StarValues::AverageStar, filters);
+    writeRow(file, "SD", statistics.star, &StarValues::statistic_accuracy, filters);
+    writeRow(file, "Count", statistics.star, &StarValues::SumaStar, filters);
+    file << "\n";
+}
+
+// Every exposure of the run.
+void SaveDatumInFile(TextWriter& file) {
+    file << format("$\nchannels %d filters %d records %ld\n", qplot.channels, qplot.filters, qplot.items);
+    for (std::int64_t item = 0; item < qplot.items; ++item) {
+        const auto group = common::groupAt(item);
+        if (!group) return file.spoil();
+        file << format("%15s", kit::hourToStr(link::timeOf(group->front())).c_str());
+        for (const link::DataWord word : std::span(*group).subspan(1, qplot.channels)) {
+            file << format("%3c%15d", common::FilterABR(word), link::countOf(word));
+        }
+        file << "\n";
+    }
+}
+
+bool appendBlock() {
+    if (!common::QQfls() || !resultsFileIsOpen()) return false;
+    TextWriter file(result_file, wholeBlocksSize);
+    SavePreferencisInDatumFile(file);
+    for (int channel = 0; channel < link::kChannels; ++channel) {
+        if (channelsAtGo[channel]) WriteResult(file, channel);
+    }
+    WriteError(file);
+    SaveDatumInFile(file);
+    if (!file.finish()) return false;
+    wholeBlocksSize = result_file.size();
+    return true;
+}
+
+void CopyFile(const host::File& source, std::int64_t size, TextWriter& target) {
+    std::array<char, 65536> piece;
+    for (std::int64_t at = 0; at < size;) {
+        const std::size_t count = source.readAt(at, piece.data(), std::min(std::ssize(piece), size - at));
+        if (count == 0) return target.spoil();
+        target << std::string_view(piece.data(), count);
+        at += static_cast<std::int64_t>(count);
+    }
+}
+
+}  // namespace
+
+bool modified = false;
+link::PerChannel<bool> channelsAtGo{};
+
+void openResultsFile(const std::string& programPath) {
+    program = programPath;
+    if (!resultsFileIsOpen()) kit::Message("ERROR");
+}
+
+void SavePreferencisTemporary() {
+    unwrittenSummary = settingsSummary();
+    if (host::replaceFile(kSummaryFile, *unwrittenSummary)) unwrittenSummary.reset();
+    channelsAtGo = link::channelsInUse();
+}
+
+bool WriteResultAll() {
+    const bool written = appendBlock();
+    modified = modified || written;
+    kit::Message(written ? format("%lditems of data saved", qplot.items * qplot.channels) : "ERROR");
+    return written;
+}
+
+bool saveDataSet(host::File& file) {
+    TextWriter text(file);
+    common::SaveNotesInDatumFile(text);
+    CopyFile(result_file, wholeBlocksSize, text);
+    if (!text.finish()) return false;
+    modified = common::working = false;
+    return true;
+}
+
+}  // namespace photometer::tarvik
