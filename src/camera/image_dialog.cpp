@@ -32,7 +32,8 @@ Adjustment contrast{63};  // the ramp's extra slope, as an angle in 256ths of a 
 PALETTE oldpal;
 
 void ChangePalette() {
-    // A slope of exactly -1 would turn the whole picture into one level; this keeps black apart from the rest.
+    // A slope of exactly -1 would turn the whole picture into one level; this keeps black apart from the
+    // rest.
     const fixed tangent = fixtan(itofix(contrast.value));
     const auto slope = static_cast<float>(fixtof(tangent == itofix(-1) ? tangent + 1 : tangent));
 
@@ -127,7 +128,8 @@ Window output_50{.area = {110, 50, 385, 160}};  // the histogram
 Window output_51 = valueField(110, variant.brightnessKeys.edit, ChangeBrightnessWind);
 Window output_52 = valueField(211, variant.contrastKeys.edit, ChangeContrastWind);
 Window output_53 = valueField(304, variant.angleKeys.edit, ChangeAngleWind);
-Window output_54{.hotKey = variant.fileKey, .area = {110, 265, 263, 285}, .text = "my.dat", .callback = GetText};
+Window output_54{
+    .hotKey = variant.fileKey, .area = {110, 265, 263, 285}, .text = "my.dat", .callback = GetText};
 
 void DispGreyScale() {
     const HiddenPointer hidden;
@@ -180,7 +182,8 @@ int LoadFromFileH(Button* button) {
 Stepper key_60_61 = stepperFor(output_51, variant.brightnessKeys, ChangeBrightness);
 Stepper key_62_63 = stepperFor(output_52, variant.contrastKeys, ChangeContrast);
 Stepper key_64_65 = stepperFor(output_53, variant.angleKeys, ChangeAngle);
-Button key_66{.hotKey = charKey('l'), .area = {264, 265, 324, 285}, .label = "Load", .callback = LoadFromFileH};
+Button key_66{
+    .hotKey = charKey('l'), .area = {264, 265, 324, 285}, .label = "Load", .callback = LoadFromFileH};
 Button key_67{.hotKey = charKey('s'), .area = {325, 265, 385, 285}, .label = "Save", .callback = SaveButtonH};
 Button key_68{.hotKey = altKey('o'), .area = {186, 305, 246, 325}, .label = "OK", .callback = OKButtonH};
 Button key_69 = cancelButton({248, 305, 308, 325}, CancelButtonH);

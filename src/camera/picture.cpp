@@ -9,7 +9,8 @@ namespace {
 
 using namespace kit;
 
-constexpr Crosshair grid{{{{-80, 0}, {-20, 0}}, {{0, -80}, {0, -20}}, {{80, 0}, {20, 0}}, {{0, 80}, {0, 20}}}};
+constexpr Crosshair grid{
+    {{{-80, 0}, {-20, 0}}, {{0, -80}, {0, -20}}, {{80, 0}, {20, 0}}, {{0, 80}, {0, 20}}}};
 constexpr int kRadius = 20;
 
 bool GridOn = false;

@@ -14,7 +14,8 @@ Window output_plate7 = plate({200, 50, 390, 190});
 Window output_46 = checkMark({360, 60}, charKey('c'), 0);  // continuous
 Window output_47 = checkMark({360, 85}, charKey('a'), 0);  // anti-blooming
 // The scale factor.
-Window output_58{.hotKey = charKey('s'), .area = {320, 135, 380, 155}, .centred = true, .text = "0", .callback = GetText};
+Window output_58{
+    .hotKey = charKey('s'), .area = {320, 135, 380, 155}, .centred = true, .text = "0", .callback = GetText};
 // The port digit is kept, but the camera is always on LPT1.
 Window output_57{.hotKey = charKey('p'),
                  .area = {360, 110, 380, 130},
@@ -68,8 +69,9 @@ void LoadCCDsetting(host::TextReader& file) {
 }
 
 void SaveCCDsetting(std::string& file) {
-    file += host::format("%d\n%d\n%s\n%f\n%f\n%f\n%s\n", output_46.state, output_47.state, output_58.text.c_str(),
-                         harddata.iagDelay, harddata.dataDelay, harddata.shutterDelay, output_57.text.c_str());
+    file +=
+        host::format("%d\n%d\n%s\n%f\n%f\n%f\n%s\n", output_46.state, output_47.state, output_58.text.c_str(),
+                     harddata.iagDelay, harddata.dataDelay, harddata.shutterDelay, output_57.text.c_str());
 }
 
 }  // namespace photometer::camera

@@ -57,7 +57,8 @@ Stepper key_4_2_3({.at = {192, 120},
                    .callback = ChangeApertureCCD});
 
 Window* const wc[] = {&output_plate4, &output_45, &output_48, &output_4_1, &output_4_2, variant.imageWindow};
-Button* const bc[] = {&key_55, &key_56, &key_57_58.up, &key_57_58.down, &key_4_1, &key_4_2_3.up, &key_4_2_3.down};
+Button* const bc[] = {&key_55,  &key_56,       &key_57_58.up,  &key_57_58.down,
+                      &key_4_1, &key_4_2_3.up, &key_4_2_3.down};
 constexpr Label plate_text4[] = {
     {{150, 45}, "Exposure"}, {{150, 70}, "Coordinates"}, {{150, 110}, "Aperture"}, {{238, 110}, "Prism"}};
 

@@ -59,8 +59,8 @@ host::File FileOpenAandBag(const std::string& name, const std::string& reference
 
 std::string stampText(const host::Moment& moment) {
     const auto& [date, time] = moment;
-    return host::format("%2d:%02d:%02d %2d/%02d/%4d", time.hour, time.minute, time.second, date.month, date.day,
-                        date.year);
+    return host::format("%2d:%02d:%02d %2d/%02d/%4d", time.hour, time.minute, time.second, date.month,
+                        date.day, date.year);
 }
 
 }  // namespace photometer::common

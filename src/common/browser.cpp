@@ -42,7 +42,8 @@ void showPage(int start) {
     from = std::max(0, std::min(start, fileCount() - kRowsPerPage));
     std::vector<std::string> rows;
     for (const host::FileInfo& file : std::span(fptr).subspan(from, std::min(kRowsPerPage, fileCount()))) {
-        rows.push_back(host::format("%-15s%s%7ld", file.name.c_str(), stampText(file.modified).c_str(), file.size));
+        rows.push_back(
+            host::format("%-15s%s%7ld", file.name.c_str(), stampText(file.modified).c_str(), file.size));
     }
     showRows(page, std::move(rows));
 }
@@ -152,7 +153,8 @@ Button key_13_4 = pageButton(host::kPageDown, +1, 330, TrianglDown);
 Window* const wf[] = {&output_plate13, &output_13_1, &output_13_2, &output_13_3};
 Button* const bf[] = {&key_13_1, &key_13_2, &key_13_3, &key_13_4};
 Button* const bfr[] = {&key_13_1, &key_13_5, &key_13_3, &key_13_4};
-const Label plate_text13[] = {{{30, 70}, "Look in"}, {{30, 110}, "Name"}, {{30, 150}, variant.dataSets.filesLabel}};
+const Label plate_text13[] = {
+    {{30, 70}, "Look in"}, {{30, 110}, "Name"}, {{30, 150}, variant.dataSets.filesLabel}};
 
 void browse(ButtonList buttons) {
     const OpenDialog dialog({wf, buttons, plate_text13});

@@ -79,7 +79,8 @@ bool spill(std::int64_t upTo) {
             return false;
         }
         bank += std::ssize(words);
-        stranded.erase(stranded.begin(), stranded.begin() + std::min(std::ssize(stranded), std::ssize(words)));
+        stranded.erase(stranded.begin(),
+                       stranded.begin() + std::min(std::ssize(stranded), std::ssize(words)));
     }
     warned = false;
     return true;

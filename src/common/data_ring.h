@@ -12,10 +12,10 @@
 namespace photometer::common {
 
 struct PlotRecord {
-    std::int64_t items = 0;           // groups stored
-    int channels = link::kChannels;   // a group has one word more
+    std::int64_t items = 0;               // groups stored
+    int channels = link::kChannels;       // a group has one word more
     int filters = link::kWheelPositions;  // wheel positions in a cycle
-    bool redraw = true;               // the screen is behind
+    bool redraw = true;                   // the screen is behind
 };
 
 extern PlotRecord qplot;

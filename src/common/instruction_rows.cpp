@@ -43,7 +43,8 @@ void InstructionWriter::expose(int repetitions, int ticks) {
 
 void InstructionWriter::move(int from, int to) {
     const auto used = link::channelsInUse();
-    add('2', used[link::kCh2] ? to : 0, used[link::kCh1] || used[link::kCh3] ? to : 0, 0, moveTicks(from, to));
+    add('2', used[link::kCh2] ? to : 0, used[link::kCh1] || used[link::kCh3] ? to : 0, 0,
+        moveTicks(from, to));
 }
 
 int exposureTicks(double seconds) {

@@ -38,8 +38,12 @@ void despatsheCamera(int item) {
 
 }  // namespace
 
-Window output_1{.hotKey = charKey('o'), .area = {10, 40, 160, 60}, .text = variant.initialObjectName, .callback = GetText};
-Button key_1{.hotKey = charKey('g'), .area = {165, 40, 215, 60}, .label = "GO", .callback = variant.StartAccum};
+Window output_1{.hotKey = charKey('o'),
+                .area = {10, 40, 160, 60},
+                .text = variant.initialObjectName,
+                .callback = GetText};
+Button key_1{
+    .hotKey = charKey('g'), .area = {165, 40, 215, 60}, .label = "GO", .callback = variant.StartAccum};
 Menu menu_4 = menuAt(kCameraMenu, 80, menuText_4, despatsheCamera);
 
 bool go = true;
@@ -60,7 +64,8 @@ Menu menuAt(MenuPlace place, int bottom, std::span<const MenuItem> items, void (
             .hotKey = altKey(title.letter),
             .titleArea = {title.left, 10, title.right, 30},
             .area = {title.left, 35, title.dropDownRight, bottom},
-            .items = items, .dispatcher = dispatcher};
+            .items = items,
+            .dispatcher = dispatcher};
 }
 
 void drawMainScreen(WindowList fields, ButtonList buttons) {

@@ -25,8 +25,9 @@ Button key_25 = cancelButton({255, 235, 315, 255});
 
 Window* const wn[] = {&output_plateN, &output_30, &output_31, &output_32, &output_33, &output_34, &output_35};
 Button* const bn[] = {&key_25};
-constexpr Label plate_textN[] = {{{75, 75}, "Date"},       {{75, 100}, "Site"},      {{75, 125}, "Observer"},
-                                 {{75, 150}, "Telescope"}, {{75, 175}, "Notes   1"}, {{75, 200}, "        2"}};
+constexpr Label plate_textN[] = {{{75, 75}, "Date"},       {{75, 100}, "Site"},
+                                 {{75, 125}, "Observer"},  {{75, 150}, "Telescope"},
+                                 {{75, 175}, "Notes   1"}, {{75, 200}, "        2"}};
 
 constexpr WindowList kKeptFields = WindowList(wn).subspan(2);
 
@@ -46,7 +47,8 @@ void SetNotes() {
 void StrDate() {
     constexpr const char* days_of_week[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
     const host::Date today = host::computerClock().date;
-    output_30.text = host::format("%02d.%02d.%04d%4s", today.day, today.month, today.year, days_of_week[today.weekday]);
+    output_30.text =
+        host::format("%02d.%02d.%04d%4s", today.day, today.month, today.year, days_of_week[today.weekday]);
 }
 
 void LoadNotes(host::TextReader& file) {

@@ -54,11 +54,13 @@ Stepper key_3p_4p({.at = {255, 100},
                    .callback = ChangeDiafragm,
                    .linked = &apertureFields[kApertureCh2]});
 PerFilter<Stepper> amountButtons = filterGrid([](int f, Point at) {
-    return Stepper({.at = {at.x + 100, at.y}, .callback = variant.preferences.stepAmount, .linked = &amountFields[f]});
+    return Stepper(
+        {.at = {at.x + 100, at.y}, .callback = variant.preferences.stepAmount, .linked = &amountFields[f]});
 });
 
-const PerFilter<Label> filterLabels =
-    filterGrid([](int f, Point at) { return Label{{at.x - 25, at.y + 5}, link::filterList[f]}; });
+const PerFilter<Label> filterLabels = filterGrid([](int f, Point at) {
+    return Label{{at.x - 25, at.y + 5}, link::filterList[f]};
+});
 constexpr Label plate_textP[] = {{{80, 65}, "Apertures"}, {{80, 85}, "Ch1"},  {{131, 85}, "Ch3"},
                                  {{205, 85}, "Ch2"},      {{325, 65}, "Use"}, {{310, 85}, "Ch1"},
                                  {{350, 85}, "Ch3"},      {{390, 85}, "Ch2"}};
@@ -103,7 +105,8 @@ std::array<bool, count> ticksOf(const std::array<Window, count>& marks) {
 
 }  // namespace
 
-link::PerChannel<Window> channelMarks{checkMark({310, 100}, ctrlKey('1'), 1), checkMark({390, 100}, ctrlKey('2'), 1),
+link::PerChannel<Window> channelMarks{checkMark({310, 100}, ctrlKey('1'), 1),
+                                      checkMark({390, 100}, ctrlKey('2'), 1),
                                       checkMark({350, 100}, ctrlKey('3'), 1)};
 
 std::array<Window, 3> apertureFields{{{.area = {80, 100, 129, 120}, .text = " F"},
@@ -124,8 +127,9 @@ PerFilter<Window> amountFields = filterGrid([](int f, Point at) {
                   .callback = GetText};
 });
 
-PerFilter<Window> filterMarks =
-    filterGrid([](int f, Point at) { return checkMark({at.x + 125, at.y}, functionKey(f + 1, host::kCtrl), 1); });
+PerFilter<Window> filterMarks = filterGrid([](int f, Point at) {
+    return checkMark({at.x + 125, at.y}, functionKey(f + 1, host::kCtrl), 1);
+});
 
 PerFilter<char> fname{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
 
@@ -171,7 +175,8 @@ Objection objectionToMarks() {
 }
 
 void ActivApertures() {
-    link::photo_status.startApertures = {apertureFields[kApertureCh1].index, apertureFields[kApertureCh2].index};
+    link::photo_status.startApertures = {apertureFields[kApertureCh1].index,
+                                         apertureFields[kApertureCh2].index};
 }
 
 char letterOf(const Text& name) {

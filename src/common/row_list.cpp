@@ -15,8 +15,8 @@ constexpr int kRowHeight = hght + 2;
 void drawRow(const RowList& list, int row, int colour, int background) {
     const HiddenPointer hidden;
     const Rect area = list.field->area.inset(list.field->bevel + 2);
-    drawText(screen, list.rows[row].substr(0, (area.x2 - area.x1) / wdth), {area.x1, area.y1 + row * kRowHeight},
-             colour, background);
+    drawText(screen, list.rows[row].substr(0, (area.x2 - area.x1) / wdth),
+             {area.x1, area.y1 + row * kRowHeight}, colour, background);
 }
 
 // A pointer at rest leaves the highlight where the keys have put it.

@@ -36,7 +36,7 @@ bool resetRun();
 bool reloadBox();
 
 enum class SaveWish {
-    kNone,       // there is nothing to save, or nobody answered
+    kNone,  // there is nothing to save, or nobody answered
     kSave,
     kDiscard,    // and the user is sure of it
     kUndecided,  // "No", but not sure

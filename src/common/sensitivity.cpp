@@ -39,7 +39,8 @@ int OKSensitiv(Button* button) {
 Button key_1y{.hotKey = altKey('a'), .area = {175, 150, 235, 170}, .label = "Apply", .callback = OKSensitiv};
 Button key_2y = cancelButton({240, 150, 300, 170});
 Button* const by[] = {&key_1y, &key_2y};
-const Label plate_textY[] = {{{110, 65}, own.labels[0]}, {{110, 95}, own.labels[1]}, {{110, 120}, own.labels[2]}};
+const Label plate_textY[] = {
+    {{110, 65}, own.labels[0]}, {{110, 95}, own.labels[1]}, {{110, 120}, own.labels[2]}};
 
 }  // namespace
 
@@ -57,7 +58,8 @@ void LoadSensitiv(host::TextReader& file) {
 }
 
 void SaveSensitiv(std::string& file) {
-    for (const Window* field : kRatioFields) file += host::format("%f\n", host::toSingle(sensitiv[field->index]));
+    for (const Window* field : kRatioFields)
+        file += host::format("%f\n", host::toSingle(sensitiv[field->index]));
 }
 
 }  // namespace photometer::common

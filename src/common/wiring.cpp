@@ -34,7 +34,8 @@ template <typename Device>
 std::shared_ptr<Device> simulated(Device sim::Instrument::*device) {
     if (!instrument) {
         host::Machine& machine = host::machine();
-        instrument = std::make_shared<sim::Instrument>(std::random_device()(), machine.universalTime() - machine.now());
+        instrument = std::make_shared<sim::Instrument>(std::random_device()(),
+                                                       machine.universalTime() - machine.now());
     }
     return {instrument, &(*instrument.*device)};
 }

@@ -15,8 +15,8 @@
 namespace photometer::host {
 namespace {
 
-constexpr std::pair<int, speed_t> kSpeeds[] = {{2400, B2400},   {4800, B4800},   {9600, B9600},
-                                               {19200, B19200}, {38400, B38400}, {57600, B57600},
+constexpr std::pair<int, speed_t> kSpeeds[] = {{2400, B2400},    {4800, B4800},   {9600, B9600},
+                                               {19200, B19200},  {38400, B38400}, {57600, B57600},
                                                {115200, B115200}};
 
 bool isPassing(int error) {

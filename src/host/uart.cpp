@@ -85,7 +85,8 @@ void Uart::controlLine(std::uint8_t value) {
 
 int Uart::interruptCause() const {
     if (interruptEnable_ & kOnReceived && !incoming_.empty()) return kReceived;
-    if (interruptEnable_ & kOnTransmitterEmpty && outgoing_.size() < kTransmitFifoSize) return kTransmitterEmpty;
+    if (interruptEnable_ & kOnTransmitterEmpty && outgoing_.size() < kTransmitFifoSize)
+        return kTransmitterEmpty;
     return kNothingPending;
 }
 

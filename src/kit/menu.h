@@ -5,8 +5,8 @@
 namespace photometer::kit {
 
 struct MenuItem {
-    const char* text;  // padded with blanks to the menu's width
-    KeyCode hotKey = 0;        // highlights the item; Enter then runs it
+    const char* text;    // padded with blanks to the menu's width
+    KeyCode hotKey = 0;  // highlights the item; Enter then runs it
 };
 
 struct Menu {

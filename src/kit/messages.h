@@ -27,16 +27,16 @@ inline constexpr ButtonSet::Choice no{"No", charKey('n')};
 inline constexpr ButtonSet::Choice cancel{"Cancel", charKey('c')};
 }  // namespace choice
 
-inline constexpr ButtonSet MSQ1{{choice::yes, choice::no}};                       // a new run
-inline constexpr ButtonSet MSQ2{{{{"Restore", charKey('r')}, choice::cancel}}};   // a broken run
-inline constexpr ButtonSet MSQ3{{choice::yes, choice::no}};                       // confirmations
-inline constinit ButtonSet MSQ4{{choice::cancel}};                                // status records set its time-out
-inline constexpr ButtonSet MSQ5{{choice::cancel}};                                // no link
+inline constexpr ButtonSet MSQ1{{choice::yes, choice::no}};                      // a new run
+inline constexpr ButtonSet MSQ2{{{{"Restore", charKey('r')}, choice::cancel}}};  // a broken run
+inline constexpr ButtonSet MSQ3{{choice::yes, choice::no}};                      // confirmations
+inline constinit ButtonSet MSQ4{{choice::cancel}};  // status records set its time-out
+inline constexpr ButtonSet MSQ5{{choice::cancel}};  // no link
 inline constexpr ButtonSet MSQ6{{{{"Continue", charKey('c')}, {"Abort", charKey('a')}}}};
-inline constexpr ButtonSet MSQ7{{choice::cancel}};                                // nothing to save
-inline constexpr ButtonSet MSQ8{{choice::yes, choice::no, choice::cancel}};       // the save question
-inline constexpr ButtonSet MSQ9{{choice::yes, choice::no}, 60};                   // discarding data
-inline constexpr ButtonSet MSQ10{{{{"OK", charKey('o')}, choice::cancel}}, 60};   // overwriting a file
+inline constexpr ButtonSet MSQ7{{choice::cancel}};                               // nothing to save
+inline constexpr ButtonSet MSQ8{{choice::yes, choice::no, choice::cancel}};      // the save question
+inline constexpr ButtonSet MSQ9{{choice::yes, choice::no}, 60};                  // discarding data
+inline constexpr ButtonSet MSQ10{{{{"OK", charKey('o')}, choice::cancel}}, 60};  // overwriting a file
 
 // Modal, and so it clears goPlate1.
 Answer MessageBoX(const std::string& line1, const std::string& line2, const std::string& line3,

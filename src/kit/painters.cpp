@@ -39,8 +39,9 @@ void drawStrokes(std::span<const Stroke> strokes, Point centre, int colour) {
 
 // One half of a bevel: from the lower left to the upper right, by way of the two given corners.
 void outlineBand(Rect outer, Rect inner, Point outerCorner, Point innerCorner, int colour) {
-    const Point corners[] = {{outer.x1, outer.y2}, {inner.x1, inner.y2}, innerCorner,         {inner.x2, inner.y1},
-                             {outer.x2, outer.y1}, outerCorner,          {outer.x1, outer.y2}};
+    const Point corners[] = {{outer.x1, outer.y2}, {inner.x1, inner.y2}, innerCorner,
+                             {inner.x2, inner.y1}, {outer.x2, outer.y1}, outerCorner,
+                             {outer.x1, outer.y2}};
     for (std::size_t i = 1; i < std::size(corners); ++i) {
         line(screen, corners[i - 1].x, corners[i - 1].y, corners[i].x, corners[i].y, colour);
     }
@@ -95,7 +96,8 @@ void text_in_window(const Text& text, Window* window) {
     const Rect inner = window->area.inset(window->bevel);
     const int left = inner.x1 + 2;
     const int right = inner.x2 - 1;
-    fill(screen, {left, inner.y1 + 1, variant.clearsFieldsWider ? right : right - 1, inner.y2 - 1}, window->colour);
+    fill(screen, {left, inner.y1 + 1, variant.clearsFieldsWider ? right : right - 1, inner.y2 - 1},
+         window->colour);
 
     window->text = text;
     const std::string whole = text.str();

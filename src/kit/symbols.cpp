@@ -28,7 +28,8 @@ void Grid(const Crosshair& arms, Point centre, int radius) {
 
 Crosshair RotateGrid(const Crosshair& arms, double radians) {
     const auto turned = [cosine = std::cos(radians), sine = std::sin(radians)](Point p) {
-        return Point{static_cast<int>(p.x * cosine - p.y * sine), static_cast<int>(p.y * cosine + p.x * sine)};
+        return Point{static_cast<int>(p.x * cosine - p.y * sine),
+                     static_cast<int>(p.y * cosine + p.x * sine)};
     };
     Crosshair result = arms;
     for (Segment& arm : result) arm = {turned(arm.from), turned(arm.to)};

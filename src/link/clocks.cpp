@@ -27,7 +27,8 @@ Window output_plate10 = plate({285, 40, 400, 140});
 Window output_72{.area = {295, 50, 390, 70}};  // the time
 Button key_88 = cancelButton({330, 110, 390, 130});
 Button key_89{.hotKey = charKey('='), .area = {295, 80, 315, 100}, .label = "+", .callback = ChangeClockPlus};
-Button key_90{.hotKey = charKey('-'), .area = {320, 80, 340, 100}, .label = "-", .callback = ChangeClockMinus};
+Button key_90{
+    .hotKey = charKey('-'), .area = {320, 80, 340, 100}, .label = "-", .callback = ChangeClockMinus};
 // Freezes the display; released again, it sets the computer's clock.
 Button key_91{.hotKey = charKey('s'), .area = {345, 80, 365, 100}, .label = "S", .callback = ClockStop};
 // Writes the computer's time into the box.

@@ -57,8 +57,7 @@ constexpr int timeOf(DataWord word) {
 }
 
 // The filter that a channel looks through at each position of the wheel: Ch3 sees the neighbouring one.
-inline constexpr PerChannel<PerFilter<int>> filter_mask{{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-                                                         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-                                                         {9, 0, 1, 2, 3, 4, 5, 6, 7, 8}}};
+inline constexpr PerChannel<PerFilter<int>> filter_mask{
+    {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {9, 0, 1, 2, 3, 4, 5, 6, 7, 8}}};
 
 }  // namespace photometer::link

@@ -57,7 +57,8 @@ bool ReadInstractions(std::string& answers, std::size_t count) {
 
 Failure storeAndVerify(const FirmwareRecord& record) {
     SerialWrite(&photo, "M" + record.address + eoa);
-    for (std::size_t at = 0; at < record.data.size(); at += 2) SerialWrite(&photo, record.data.substr(at, 2) + eoa);
+    for (std::size_t at = 0; at < record.data.size(); at += 2)
+        SerialWrite(&photo, record.data.substr(at, 2) + eoa);
 
     std::string instr;
     while (instr.size() < record.data.size()) {

@@ -7,7 +7,8 @@ namespace photometer::link {
 std::optional<FirmwareRecord> parseFirmwareLine(std::string_view line) {
     constexpr std::size_t kDataStart = 9;  // after ":LLAAAATT"
     constexpr std::size_t kLongestLine = 78;
-    if (line.size() < kDataStart || line.size() > kLongestLine || !isHex(line.substr(1, 6))) return std::nullopt;
+    if (line.size() < kDataStart || line.size() > kLongestLine || !isHex(line.substr(1, 6)))
+        return std::nullopt;
 
     const std::size_t digits = 2 * hexValue(line.substr(1, 2));
     const std::string_view data = line.substr(kDataStart, digits);

@@ -93,15 +93,16 @@ Window output_70{.area = {150, 185, 190, 205}};
 Window output_71{.area = {250, 185, 270, 205}};
 Button key_85 = cancelButton({210, 235, 270, 255});
 Button key_86{.hotKey = charKey('p'), .area = {155, 235, 200, 255}, .label = "PC", .callback = ResetTime};
-Button key_87{.hotKey = charKey('i'), .area = {65, 235, 150, 255}, .label = "Interface", .callback = SendTimeButton};
+Button key_87{
+    .hotKey = charKey('i'), .area = {65, 235, 150, 255}, .label = "Interface", .callback = SendTimeButton};
 
 Window* const wg[] = {&output_plate9, &output_65, &output_66, &output_67,
                       &output_68,     &output_69, &output_70, &output_71};
 Button* const bg[] = {&key_85, &key_86, &key_87};
-constexpr Label plate_text9[] = {{{65, 65}, "Time"},       {{65, 90}, "Date"},
-                                 {{65, 115}, "Latitude"},  {{65, 140}, "Longitude"},
-                                 {{65, 165}, "Altitude"},  {{65, 190}, "Satellites"},
-                                 {{198, 190}, "Status"},   {{70, 220}, "Synchronization"}};
+constexpr Label plate_text9[] = {{{65, 65}, "Time"},      {{65, 90}, "Date"},
+                                 {{65, 115}, "Latitude"}, {{65, 140}, "Longitude"},
+                                 {{65, 165}, "Altitude"}, {{65, 190}, "Satellites"},
+                                 {{198, 190}, "Status"},  {{70, 220}, "Synchronization"}};
 
 void ReadGPSData() {
     while (gps.waiting > 0) {
@@ -140,7 +141,8 @@ std::string MakeInterfaceTime(int syncTime, int elapsed) {
 void DispleyIntrefaceTime() {
     if (!photo_status.timeArrived) return;
     const HiddenPointer hidden;
-    drawText(screen, MakeInterfaceTime(photo_status.syncTime, photo_status.elapsed), {203, 66}, kBlack, kWhite);
+    drawText(screen, MakeInterfaceTime(photo_status.syncTime, photo_status.elapsed), {203, 66}, kBlack,
+             kWhite);
     GetInterfaceTime();
 }
 

@@ -43,17 +43,21 @@ void ShowInfo(bool fresh) {
         variant.texts.exposures,
     };
     for (int filter = 0; filter < kWheelPositions; ++filter) {
-        lines.push_back(format("Filter %-14d%f sec", filter + 1, box.exposureTicks[filter] / kExposureTicksPerSecond));
+        lines.push_back(
+            format("Filter %-14d%f sec", filter + 1, box.exposureTicks[filter] / kExposureTicksPerSecond));
     }
-    lines.insert(lines.end(), {
-        "Current positions: ",
-        "Filter wheel         " + bothWheels(filterName(box.filters.a), filterName(box.filters.b)),
-        "Prism                " + ifFresh(prismName(box.prism)),
-        "Aperture wheel       " +
-            bothWheels(apertureName(kWheelA, box.apertures.a), apertureName(kWheelB, box.apertures.b)),
-        "Error code           " + ifFresh(format("%#6x  ", box.errorCode)),
-        fresh ? format("Instruction  No.     %d  ", box.instruction) : "Instruction   No.    [not available]",
-    });
+    lines.insert(
+        lines.end(),
+        {
+            "Current positions: ",
+            "Filter wheel         " + bothWheels(filterName(box.filters.a), filterName(box.filters.b)),
+            "Prism                " + ifFresh(prismName(box.prism)),
+            "Aperture wheel       " +
+                bothWheels(apertureName(kWheelA, box.apertures.a), apertureName(kWheelB, box.apertures.b)),
+            "Error code           " + ifFresh(format("%#6x  ", box.errorCode)),
+            fresh ? format("Instruction  No.     %d  ", box.instruction)
+                  : "Instruction   No.    [not available]",
+        });
     FreeErrorCode();
     showListing(75, lines);
 }

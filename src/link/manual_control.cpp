@@ -52,7 +52,8 @@ int whileLinked(Button* button) {
 }
 
 void ChangeFilter(const Button* button) {
-    reported(moveMotor(button->index, stepPosition(button, kWheelPositions), 10), "No response", "error - motor");
+    reported(moveMotor(button->index, stepPosition(button, kWheelPositions), 10), "No response",
+             "error - motor");
 }
 
 void ChangePrizm(const Button* button) {
@@ -72,7 +73,8 @@ void InitButtonM(const Button* /*button*/) {
     reported(_ComandU(kInitialise, 0, 0, 0, 120), "No response", "Initialization error ");
 }
 
-Stepper motorButtons(Window* field, Point at, KeyCode upKey, KeyCode downKey, Motor motor, int (*callback)(Button*)) {
+Stepper motorButtons(Window* field, Point at, KeyCode upKey, KeyCode downKey, Motor motor,
+                     int (*callback)(Button*)) {
     return Stepper({at, TrianglUp, upKey, downKey, motor, callback, field});
 }
 
@@ -84,14 +86,16 @@ Stepper key_82_83 =
     motorButtons(&output_64, {190, 80}, charKey('b'), charKey('B'), kFilterWheelB, whileLinked<ChangeFilter>);
 Stepper key_76_77 =
     motorButtons(&output_62, {270, 80}, charKey('p'), charKey('P'), kPrism, whileLinked<ChangePrizm>);
-Stepper key_72_73 = motorButtons(&output_60, {190, 145}, keys.apertureAUp, keys.apertureADown, kApertureWheelA,
-                                 whileLinked<ChangeDiafragmM>);
-Stepper key_74_75 = motorButtons(&output_61, {270, 145}, keys.apertureBUp, keys.apertureBDown, kApertureWheelB,
-                                 whileLinked<ChangeDiafragmM>);
-Button key_84{.hotKey = keys.init, .area = {110, 175, 170, 195}, .label = "Init", .callback = whileLinked<InitButtonM>};
+Stepper key_72_73 = motorButtons(&output_60, {190, 145}, keys.apertureAUp, keys.apertureADown,
+                                 kApertureWheelA, whileLinked<ChangeDiafragmM>);
+Stepper key_74_75 = motorButtons(&output_61, {270, 145}, keys.apertureBUp, keys.apertureBDown,
+                                 kApertureWheelB, whileLinked<ChangeDiafragmM>);
+Button key_84{
+    .hotKey = keys.init, .area = {110, 175, 170, 195}, .label = "Init", .callback = whileLinked<InitButtonM>};
 Button key_79 = cancelButton({175, 175, 235, 195});
 
-Window* const wm[] = {&output_plate8, &output_63, &output_64, &output_62, &output_60, &output_60_1, &output_61};
+Window* const wm[] = {&output_plate8, &output_63,   &output_64, &output_62,
+                      &output_60,     &output_60_1, &output_61};
 Button* const bm[] = {&key_80_81.up, &key_80_81.down, &key_82_83.up, &key_82_83.down,
                       &key_76_77.up, &key_76_77.down, &key_72_73.up, &key_72_73.down,
                       &key_74_75.up, &key_74_75.down, &key_84,       &key_79};

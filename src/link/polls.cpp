@@ -56,7 +56,7 @@ StartMoment IsItStartMoment() {
     if (photo_status.startAtOnce || photo_status.period <= 0) return kNow;
     if (!UpdateTime()) return kTimeUnknown;
     return (photo_status.elapsed + photo_status.syncTime + kWindow) % photo_status.period < kWindow ? kNow
-                                                                                                     : kNotYet;
+                                                                                                    : kNotYet;
 }
 
 }  // namespace photometer::link

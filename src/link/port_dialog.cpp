@@ -52,7 +52,8 @@ void LoadFromMemory() {
 }
 
 void SaveInMemory() {
-    for (int setting = 0; setting < kSettings; ++setting) memoryP[commport_number][setting] = fieldOf(setting)->index;
+    for (int setting = 0; setting < kSettings; ++setting)
+        memoryP[commport_number][setting] = fieldOf(setting)->index;
 }
 
 void showStatus(const Text& text) {
@@ -79,7 +80,8 @@ const char* openPort(SerialPort* port) {
     using namespace host::uart;
     port->base = base;
     port->divisor = BAUD[output_38.index];
-    port->fifoControl = type >= kFirstTypeWithFifo ? kFifoOn | kClearReceiver | kClearTransmitter | kTriggerAt14 : 0;
+    port->fifoControl =
+        type >= kFirstTypeWithFifo ? kFifoOn | kClearReceiver | kClearTransmitter | kTriggerAt14 : 0;
     port->irq = irq;
     SetSerialPort(port);
     SetNewIntrpHandler(port);
@@ -123,7 +125,8 @@ Stepper key_27_28({.at = {355, 70}, .upGlyph = TrianglUp, .index = kPort, .callb
 Stepper key_29_30({.at = {355, 95}, .upGlyph = TrianglUp, .index = kIrq, .callback = ChangeSetting});
 Stepper key_31_32({.at = {355, 120}, .upGlyph = TrianglUp, .index = kSpeed, .callback = ChangeSetting});
 Button key_33{.hotKey = charKey('l'), .area = {185, 145, 275, 165}, .label = "Link", .callback = LinkButton};
-Button key_34{.hotKey = charKey('u'), .area = {285, 145, 375, 165}, .label = "Unlink", .callback = UnlinkButton};
+Button key_34{
+    .hotKey = charKey('u'), .area = {285, 145, 375, 165}, .label = "Unlink", .callback = UnlinkButton};
 Button key_35{.hotKey = altKey('o'), .area = {215, 195, 275, 215}, .label = "OK", .callback = OKButtonP};
 Button key_36 = cancelButton({285, 195, 345, 215});
 

@@ -40,7 +40,8 @@ bool CounterData(std::string_view line) {
     recev_data = {static_cast<DataWord>(ticksToMilliseconds(line.substr(at)) + photo_status.syncTime)};
     for (int k = 0; k < Nchanel; ++k) {
         const int channel = activ_channel_index[k];
-        const int filter = variant.filterSource == Variant::kWheelPosition ? filter_mask[channel][code] : code;
+        const int filter =
+            variant.filterSource == Variant::kWheelPosition ? filter_mask[channel][code] : code;
         at -= kCountDigits;
         recev_data[1 + k] = dataWord(curveId(channel, filter), hexValue(line.substr(at, kCountDigits)));
     }
@@ -90,7 +91,8 @@ bool takeByte(char byte) {
     std::string line = std::exchange(pdata, {});
     if (line.ends_with('\r')) line.pop_back();
     if (line.starts_with('h') && CounterData(line)) return true;
-    const bool decoded = (line.starts_with('s') && StatusData(line)) || (line.starts_with('t') && TimeData(line));
+    const bool decoded =
+        (line.starts_with('s') && StatusData(line)) || (line.starts_with('t') && TimeData(line));
     if (!decoded) dropLine(line);
     return false;
 }

@@ -51,7 +51,8 @@ inline constexpr std::array<SerialPort*, kPorts> commport{&photo, &gps};
 inline constexpr int kNoUart = -1;
 inline constexpr int kFirstTypeWithFifo = 4;
 // By type + 1. "-SCR" is a chip without a scratch register.
-inline constexpr std::array UartType{"No UART", "8250", "16450", "16550-SCR", "16550", "16550A-SCR", "16550A"};
+inline constexpr std::array UartType{"No UART", "8250",       "16450", "16550-SCR",
+                                     "16550",   "16550A-SCR", "16550A"};
 
 int uart_detect_type(int base);
 

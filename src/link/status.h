@@ -53,7 +53,7 @@ extern bool restart;   // an interruption has ended, and the run is to go on
 // The format of the counter records, which must be the one that the box was given.
 extern int Nchanel;
 extern PerChannel<int> activ_channel_index;
-extern int PackLenght;  // bytes in one record, each sent as two digits
+extern int PackLenght;   // bytes in one record, each sent as two digits
 extern bool type_of_PM;  // Ch2 is in use, and with it the B wheels
 
 void useChannels(const PerChannel<bool>& used);

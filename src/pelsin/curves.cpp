@@ -31,7 +31,8 @@ constexpr CurveLooks builtInLooks() {
 // The value wraps within the count's bits, and never reaches the curve's.
 DataWord withCount(DataWord word, double value) {
     constexpr double kLargest = 9e18;
-    return link::dataWord(link::curveOf(word), std::abs(value) < kLargest ? static_cast<std::int64_t>(value) : 0);
+    return link::dataWord(link::curveOf(word),
+                          std::abs(value) < kLargest ? static_cast<std::int64_t>(value) : 0);
 }
 
 DataWord SkySubtraction(DataWord word) {
@@ -39,7 +40,8 @@ DataWord SkySubtraction(DataWord word) {
         Yb = countOf(word);
         return word;
     }
-    return withCount(word, std::floor(countOf(word) / common::sensitiv[link::channelOf(word)]) - Yb + sky_zero);
+    return withCount(word,
+                     std::floor(countOf(word) / common::sensitiv[link::channelOf(word)]) - Yb + sky_zero);
 }
 
 DataWord ChannelDevide(DataWord word) {

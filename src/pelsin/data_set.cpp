@@ -37,7 +37,8 @@ constexpr std::size_t kNumberColumns = 15;
 
 std::string clockLines(const SeriesSetup& setup) {
     if (setup.loadedClockLines) return *setup.loadedClockLines;
-    const auto [syncTime, synch] = setup.clock.value_or(SeriesSetup::Clock{link::photo_status.syncTime, link::synch});
+    const auto [syncTime, synch] =
+        setup.clock.value_or(SeriesSetup::Clock{link::photo_status.syncTime, link::synch});
     return format("Synchronization time  %f s synchronized by the %s \nDAC level  %d\n", syncTime / 1000.0,
                   synchronized_by_the[synch], link::photo_status.dacLevel);
 }
@@ -49,14 +50,15 @@ void SavePreferencisInDatumFile(TextWriter& file, const SeriesSetup& setup) {
     }
     file << "\n";
     for (const auto& [used, name, exposure, ticks] : setup.filters) {
-        file << format("filter %s  exposure %15.6f s used %d %s\n", name.c_str(), ticks / kExposureTicksPerSecond, used,
-                       exposure.c_str());
+        file << format("filter %s  exposure %15.6f s used %d %s\n", name.c_str(),
+                       ticks / kExposureTicksPerSecond, used, exposure.c_str());
     }
     file << clockLines(setup);
 }
 
 void SaveDatumInFile(TextWriter& file, const SeriesSetup& setup) {
-    file << format("channels %d filters %d items %ld\n", setup.channelCount(), setup.filterCount(), qplot.items);
+    file << format("channels %d filters %d items %ld\n", setup.channelCount(), setup.filterCount(),
+                   qplot.items);
     for (std::int64_t item = 0; item < qplot.items; ++item) {
         const auto group = common::groupAt(item);
         if (!group) return file.spoil();
@@ -78,7 +80,8 @@ bool loadNote(TextReader& file, const common::NoteLine& note) {
     const std::string_view heading = note.heading;
     const std::string_view label = heading.substr(0, heading.find_last_not_of(' ') + 1);
     if (!line || !line->starts_with(label)) return false;
-    const std::size_t value = std::min({line->find_first_not_of(' ', label.size()), heading.size(), line->size()});
+    const std::size_t value =
+        std::min({line->find_first_not_of(' ', label.size()), heading.size(), line->size()});
     note.field->text = line->substr(value);
     return true;
 }
@@ -152,8 +155,11 @@ bool LoadPreferencisFromDatumFile(TextReader& file, Recorded& recorded) {
 // Which of the used filters a line belongs to: the one with its letter, if only one has it. Otherwise the
 // cycle is taken to have gone on to `expected`.
 std::size_t placeInCycle(char letter, std::size_t expected) {
-    const auto hasLetter = [letter](int filter) { return common::letterOf(common::letterFields[filter].text) == letter; };
-    if (std::ranges::count_if(activ_filter_index, hasLetter) != 1) return expected % activ_filter_index.size();
+    const auto hasLetter = [letter](int filter) {
+        return common::letterOf(common::letterFields[filter].text) == letter;
+    };
+    if (std::ranges::count_if(activ_filter_index, hasLetter) != 1)
+        return expected % activ_filter_index.size();
     return std::ranges::find_if(activ_filter_index, hasLetter) - activ_filter_index.begin();
 }
 
@@ -181,8 +187,8 @@ std::optional<DataGroup> readGroup(TextReader& file, std::size_t& place) {
 bool isDataHeader(const std::string& line) {
     const auto items = host::words(line);
     return items.size() == 6 && items[0] == "channels" && items[2] == "filters" && items[4] == "items" &&
-           host::wholeInt(items[1]) == link::Nchanel && host::wholeInt(items[3]) && host::wholeInt(items[5]) &&
-           link::Nchanel > 0 && !activ_filter_index.empty();
+           host::wholeInt(items[1]) == link::Nchanel && host::wholeInt(items[3]) &&
+           host::wholeInt(items[5]) && link::Nchanel > 0 && !activ_filter_index.empty();
 }
 
 // Returns a text for the toast.

@@ -39,7 +39,8 @@ void QQplot(BITMAP* graph) {
 void PutSD(BITMAP* graph, int curve) {
     // Looking for a curve that the series does not have would walk through all of it.
     const DataWord word = link::dataWord(curve, 0);
-    const bool present = series().channels[link::channelOf(word)] && series().filters[link::filterOf(word)].used;
+    const bool present =
+        series().channels[link::channelOf(word)] && series().filters[link::filterOf(word)].used;
     const Deviation deviation = present ? CalculateSD(curve) : Deviation{};
     drawText(graph, host::format("%10.1f %7.3f%%", deviation.Mean, deviation.percent), {440, 2}, kBlack);
 }

@@ -17,12 +17,18 @@ namespace {
 
 using Callback = int (*)(Button*);
 
-constexpr Button plotKey(int left, int right, const char* label, KeyCode hotKey, Callback callback, int step = 0) {
-    return {.hotKey = hotKey, .value = step, .area = {left, 65, right, 85}, .label = label, .callback = callback};
+constexpr Button plotKey(int left, int right, const char* label, KeyCode hotKey, Callback callback,
+                         int step = 0) {
+    return {
+        .hotKey = hotKey, .value = step, .area = {left, 65, right, 85}, .label = label, .callback = callback};
 }
 
 constexpr Button glyphKey(int left, Glyph glyph, KeyCode hotKey, Callback callback, int step = 0) {
-    return {.hotKey = hotKey, .value = step, .area = {left, 65, left + 16, 85}, .glyph = glyph, .callback = callback};
+    return {.hotKey = hotKey,
+            .value = step,
+            .area = {left, 65, left + 16, 85},
+            .glyph = glyph,
+            .callback = callback};
 }
 
 // It has no place on the screen.
@@ -71,12 +77,14 @@ Button key_7 = plotKey(352, 368, "-", charKey('-'), ChangeScale, -1);
 
 // Those that are not drawn come last.
 constinit const std::array<Button*, 21> ptr_to_button{
-    &common::key_1, &key_2,  &key_3,  &key_4,  &key_5,  &key_6,    &key_7,  &key_8,  &key_9,   &key_38,  &key_39,
-    &key_40,        &key_41, &key_51, &key_52, &key_53, &key_53_1, &key_4a, &key_5a, &key_51a, &key_52a};
+    &common::key_1, &key_2,  &key_3,    &key_4,  &key_5,  &key_6,   &key_7,
+    &key_8,         &key_9,  &key_38,   &key_39, &key_40, &key_41,  &key_51,
+    &key_52,        &key_53, &key_53_1, &key_4a, &key_5a, &key_51a, &key_52a};
 constinit const std::array<Window*, 2> ptr_to_window{&common::output_1, &output_7};
 
 void PlScreen() {
-    const std::array fields{&common::output_1, &output_2, &output_44, &output_3, &output_5, &output_6, &output_7, &output_8};
+    const std::array fields{&common::output_1, &output_2, &output_44, &output_3,
+                            &output_5,         &output_6, &output_7,  &output_8};
     common::drawMainScreen(fields, ButtonList(ptr_to_button).first(ptr_to_button.size() - kHotKeysOnly));
 }
 

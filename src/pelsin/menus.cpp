@@ -101,8 +101,10 @@ void despatshePhotometer(int item) {
 }
 
 enum ToolsItem { kPlot, kGpsLink, kGpsMonitor, kClock, kNightVision };
-constexpr MenuItem menuText_3[] = {{" Plot         ", charKey('p')}, {" GPS link     ", charKey('g')},
-                                   {" Monitor GPS  ", charKey('m')}, {" Clock        ", charKey('c')},
+constexpr MenuItem menuText_3[] = {{" Plot         ", charKey('p')},
+                                   {" GPS link     ", charKey('g')},
+                                   {" Monitor GPS  ", charKey('m')},
+                                   {" Clock        ", charKey('c')},
                                    {" Night vision ", charKey('n')}};
 
 void despatsheTools(int item) {

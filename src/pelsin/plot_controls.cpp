@@ -37,7 +37,8 @@ void roll(int curve, int step) {
 
 void forAllCurves(void (*change)(int curve, int step), int step) {
     for (int channel = 0; channel < link::kChannels; ++channel) {
-        for (int filter = 0; filter < link::kWheelPositions; ++filter) change(link::curveId(channel, filter), step);
+        for (int filter = 0; filter < link::kWheelPositions; ++filter)
+            change(link::curveId(channel, filter), step);
     }
 }
 

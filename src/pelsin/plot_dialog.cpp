@@ -38,7 +38,11 @@ int ChangeSize(Button* button) {
 }
 
 constexpr Window numberField(Rect area, KeyCode hotKey = 0) {
-    return {.hotKey = hotKey, .bevel = 1, .area = area, .centred = true, .callback = hotKey != 0 ? GetText : nullptr};
+    return {.hotKey = hotKey,
+            .bevel = 1,
+            .area = area,
+            .centred = true,
+            .callback = hotKey != 0 ? GetText : nullptr};
 }
 
 Window output_plate3 = plate({3, 25, 380, 360});
@@ -98,7 +102,8 @@ int OKButton_E(Button* button) {
 }
 
 // No usual keyboard types '&' with the comma key, so that button answers to the mouse.
-Stepper key_42_43({.at = {64, 110}, .upKey = charKey('.'), .downKey = altKey(',') | '&', .callback = ChangeMagnification});
+Stepper key_42_43(
+    {.at = {64, 110}, .upKey = charKey('.'), .downKey = altKey(',') | '&', .callback = ChangeMagnification});
 Stepper key_44_45({.at = {140, 110}, .upKey = host::kUp, .downKey = host::kDown, .callback = ChangeRoll});
 Stepper key_46_47({.at = {64, 170}, .upKey = host::kLeft, .downKey = host::kRight, .callback = ChangeColour});
 // Its key also ticks "Sky subtraction".
@@ -107,19 +112,28 @@ Button key_49{.hotKey = altKey('o'), .area = {125, 330, 185, 350}, .label = "OK"
 Button key_50 = cancelButton({190, 330, 250, 350});
 
 // The selection and the zoom keep the main screen's records, in their places.
-Window* const we[] = {&output_plate3, &output_5,   &output_6,   &output_40,  &output_41,  &output_42,  &output_43,
-                      &output_49,     &output_40a, &output_46a, &output_46b, &output_46c, &output_46d, &output_46e};
+Window* const we[] = {&output_plate3, &output_5,   &output_6,   &output_40,  &output_41,
+                      &output_42,     &output_43,  &output_49,  &output_40a, &output_46a,
+                      &output_46b,    &output_46c, &output_46d, &output_46e};
 Button* const be[] = {&key_2,          &key_3,        &key_42_43.up,   &key_42_43.down, &key_44_45.up,
                       &key_44_45.down, &key_46_47.up, &key_46_47.down, &key_48.up,      &key_48.down,
                       &key_49,         &key_50,       &key_6,          &key_7};
-constexpr Label plate_text3[] = {{{30, 35}, "Lightcurves"},        {{10, 50}, "Channel"},
-                                 {{86, 50}, "Filter"},             {{164, 50}, "Plot"},
-                                 {{270, 50}, "Expand"},            {{10, 95}, "Magnif."},
-                                 {{86, 95}, "Roll"},               {{30, 150}, "Point"},
-                                 {{205, 150}, "Options"},          {{100, 175}, "Colour"},
-                                 {{100, 200}, "Size"},             {{205, 175}, "Sky subtraction"},
-                                 {{205, 200}, "Display counts/s"}, {{205, 225}, "Stand. deviation"},
-                                 {{205, 250}, "      points"},     {{205, 275}, "Division (Ch1/Ch2)"},
+constexpr Label plate_text3[] = {{{30, 35}, "Lightcurves"},
+                                 {{10, 50}, "Channel"},
+                                 {{86, 50}, "Filter"},
+                                 {{164, 50}, "Plot"},
+                                 {{270, 50}, "Expand"},
+                                 {{10, 95}, "Magnif."},
+                                 {{86, 95}, "Roll"},
+                                 {{30, 150}, "Point"},
+                                 {{205, 150}, "Options"},
+                                 {{100, 175}, "Colour"},
+                                 {{100, 200}, "Size"},
+                                 {{205, 175}, "Sky subtraction"},
+                                 {{205, 200}, "Display counts/s"},
+                                 {{205, 225}, "Stand. deviation"},
+                                 {{205, 250}, "      points"},
+                                 {{205, 275}, "Division (Ch1/Ch2)"},
                                  {{205, 300}, "Mean Ch2"}};
 constexpr Line kLines[] = {{{10, 40}, {26, 40}},    {{120, 40}, {370, 40}},   {{10, 155}, {26, 155}},
                            {{75, 155}, {160, 155}}, {{184, 155}, {200, 155}}, {{287, 155}, {370, 155}},

@@ -55,7 +55,8 @@ void SetPreferences() {
 // In single precision, so 0.1 stepped up shows as 1.100000024.
 int ChangeExposure(Button* button) {
     const Pressed look{*button};
-    const float seconds = host::toSingle(host::toReal(button->linked->text)) + static_cast<float>(button->value);
+    const float seconds =
+        host::toSingle(host::toReal(button->linked->text)) + static_cast<float>(button->value);
     text_in_window(numberText(std::max(0.0F, seconds), 10), button->linked);
     return 1;
 }

@@ -47,8 +47,8 @@ int run(std::span<const char* const> arguments) {
     adoptSetup(setupInDialog());
     DispleyActivChannel();
     link::DispleyPrizmPosition(link::kPrismCh1);
-    common::go = MessageBoX("To avoid data corruption", "power management and screen saver", "should be disabled!",
-                            MSQ6) == kYes;
+    common::go = MessageBoX("To avoid data corruption", "power management and screen saver",
+                            "should be disabled!", MSQ6) == kYes;
 
     for (; common::go; host::idle()) mainLoopPass();
 

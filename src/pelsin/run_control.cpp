@@ -71,7 +71,8 @@ void failStart() {
 void startOrContinue() {
     link::takeWaitingRecords();
     link::qCommand = false;
-    if (!working && (common::refuseSetup(objectionToSetup()) || !settleUnsavedData())) return common::GO_Button();
+    if (!working && (common::refuseSetup(objectionToSetup()) || !settleUnsavedData()))
+        return common::GO_Button();
     if ((!working && !prepareFreshRun()) || !resume()) return failStart();
     working = true;
     BellBell(1);

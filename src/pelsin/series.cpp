@@ -38,7 +38,8 @@ private:
         constexpr std::size_t kGroupsAtOnce = 4096;
         const std::size_t groupBytes = groupSize_ * sizeof(DataWord);
         words_.resize(kGroupsAtOnce * groupSize_);
-        const std::size_t groups = file_.readAt(offset_, words_.data(), kGroupsAtOnce * groupBytes) / groupBytes;
+        const std::size_t groups =
+            file_.readAt(offset_, words_.data(), kGroupsAtOnce * groupBytes) / groupBytes;
         words_.resize(groups * groupSize_);
         offset_ += static_cast<std::int64_t>(groups * groupBytes);
         taken_ = 0;
@@ -104,7 +105,8 @@ void adoptSetup(const SeriesSetup& setup) {
     current = setup;
     common::qplot.channels = setup.channelCount();
     common::qplot.filters = setup.filterCount();
-    std::ranges::transform(setup.filters, common::fname.begin(), common::letterOf, &SeriesSetup::Filter::name);
+    std::ranges::transform(setup.filters, common::fname.begin(), common::letterOf,
+                           &SeriesSetup::Filter::name);
     SetPlotParam();
 }
 

@@ -21,8 +21,11 @@ struct Setting {
 
 Setting setting(double* value, int digits, Label label, int left, KeyCode hotKey) {
     const int top = label.at.y - 5;
-    return {value, digits, label,
-            {.hotKey = hotKey, .area = {left, top, left + 80, top + 20}, .centred = true, .callback = GetText}};
+    return {
+        value,
+        digits,
+        label,
+        {.hotKey = hotKey, .area = {left, top, left + 80, top + 20}, .centred = true, .callback = GetText}};
 }
 
 // In the order of their lines in the preference file.

@@ -12,7 +12,8 @@ using namespace kit;
 
 namespace {
 
-Button key_53_1{.hotKey = charKey('p'), .area = {405, 40, 425, 60}, .label = "P", .callback = link::ChangePrizmMain};
+Button key_53_1{
+    .hotKey = charKey('p'), .area = {405, 40, 425, 60}, .label = "P", .callback = link::ChangePrizmMain};
 
 }  // namespace
 

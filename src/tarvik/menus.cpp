@@ -48,9 +48,12 @@ void requestSave() {
 }
 
 enum FileItem { kNew, kSaveData, kSaveAs, kNotes, kRule, kExit };
-constexpr MenuItem menuText_1[] = {{" New       ", charKey('n')}, {" Save data ", charKey('s')},
-                                   {" Save As   ", charKey('a')}, {" Notes     ", charKey('o')},
-                                   {"-----------"},               {" Exit      ", charKey('e')}};
+constexpr MenuItem menuText_1[] = {{" New       ", charKey('n')},
+                                   {" Save data ", charKey('s')},
+                                   {" Save As   ", charKey('a')},
+                                   {" Notes     ", charKey('o')},
+                                   {"-----------"},
+                                   {" Exit      ", charKey('e')}};
 
 void despatsheFile(int item) {
     switch (item) {
@@ -63,10 +66,14 @@ void despatsheFile(int item) {
 }
 
 enum PhotometerItem { kLink, kManual, kPreferences, kAccuracy, kSensitivity, kInfo, kReset, kReload, kDebug };
-constexpr MenuItem menuText_2[] = {{" Link           ", charKey('l')}, {" Manual control ", charKey('m')},
-                                   {" Preferences    ", charKey('p')}, {" Accuracy       ", charKey('a')},
-                                   {" Sensitivity    ", charKey('s')}, {" Info           ", charKey('i')},
-                                   {" Reset          ", charKey('r')}, {" Reload         ", charKey('e')},
+constexpr MenuItem menuText_2[] = {{" Link           ", charKey('l')},
+                                   {" Manual control ", charKey('m')},
+                                   {" Preferences    ", charKey('p')},
+                                   {" Accuracy       ", charKey('a')},
+                                   {" Sensitivity    ", charKey('s')},
+                                   {" Info           ", charKey('i')},
+                                   {" Reset          ", charKey('r')},
+                                   {" Reload         ", charKey('e')},
                                    {" Debug          "}};
 
 void despatshePhotometer(int item) {

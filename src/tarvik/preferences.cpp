@@ -85,8 +85,9 @@ Button key_34p{.hotKey = charKey('r'), .area = {220, 430, 280, 450}, .label = "R
 // The fields are in the order of their lines in the preference file.
 Window* const w[] = {&output_plateP, &output_37p, &output_38p, &output_39p, &output_40p,
                      &output_41p,    &output_42p, &output_43p, &output_44p, &output_46p};
-Button* const b[] = {&key_25p,          &key_26p,        &key_27p_28p.up,   &key_27p_28p.down, &key_29p_30p.up,
-                     &key_29p_30p.down, &key_31p_32p.up, &key_31p_32p.down, &key_33p,          &key_34p};
+Button* const b[] = {&key_25p,        &key_26p,          &key_27p_28p.up, &key_27p_28p.down,
+                     &key_29p_30p.up, &key_29p_30p.down, &key_31p_32p.up, &key_31p_32p.down,
+                     &key_33p,        &key_34p};
 constexpr Label plate_textP[] = {{{80, 130}, "Exposure (s)"}, {{265, 130}, "Name of setting"},
                                  {{80, 175}, "Iterations"},   {{55, 330}, "Min."},
                                  {{240, 330}, "Max."},        {{80, 360}, "Auto setting"},

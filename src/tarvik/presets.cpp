@@ -94,7 +94,8 @@ void HighlightOption(KeyCode code) {
 }
 
 Button key_O_1{.hotKey = host::kPageUp, .area = {180, 430, 240, 450}, .label = "PgU", .callback = PageUpO};
-Button key_O_2{.hotKey = host::kPageDown, .area = {245, 430, 305, 450}, .label = "PgD", .callback = PageDownO};
+Button key_O_2{
+    .hotKey = host::kPageDown, .area = {245, 430, 305, 450}, .label = "PgD", .callback = PageDownO};
 Button key_O_3 = cancelButton({310, 430, 370, 450});
 Window* const wo[] = {&output_plate_O, &output_O_1};
 Button* const bo[] = {&key_O_1, &key_O_2, &key_O_3};
@@ -139,7 +140,8 @@ int ReadButton(Button* button) {
     const std::string preset = Options().value_or("");
     const auto values = host::words(preset);
     const std::vector<PresetField> fields = presetFields();
-    for (std::size_t i = 0; i < std::min(values.size(), fields.size()); ++i) text_in_window(values[i], fields[i].window);
+    for (std::size_t i = 0; i < std::min(values.size(), fields.size()); ++i)
+        text_in_window(values[i], fields[i].window);
     return 1;
 }
 

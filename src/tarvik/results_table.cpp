@@ -32,10 +32,11 @@ constexpr int kStarColumn = 3;
 constexpr link::PerChannel<int> average_column{7, 17, 12};
 
 constexpr Label table_text[] = {
-    {{25, 6}, " Star"},      {{36, 26}, "n,(1/s)"},  {{136, 26}, "N"}, {{195, 26}, "SD"},  //
-    {{256, 6}, "Channel 1"}, {{247, 26}, "n,(1/s)"}, {{347, 26}, "N"}, {{409, 26}, "sd"}, {{450, 26}, "T,(s)"},
-    {{517, 6}, "Channel 3"}, {{508, 26}, "n,(1/s)"}, {{608, 26}, "N"}, {{670, 26}, "sd"}, {{711, 26}, "T,(s)"},
-    {{778, 6}, "Channel 2"}, {{769, 26}, "n,(1/s)"}, {{869, 26}, "N"}, {{931, 26}, "sd"}, {{972, 26}, "T,(s)"}};
+    {{25, 6}, " Star"},      {{36, 26}, "n,(1/s)"},   {{136, 26}, "N"},        {{195, 26}, "SD"},  //
+    {{256, 6}, "Channel 1"}, {{247, 26}, "n,(1/s)"},  {{347, 26}, "N"},        {{409, 26}, "sd"},
+    {{450, 26}, "T,(s)"},    {{517, 6}, "Channel 3"}, {{508, 26}, "n,(1/s)"},  {{608, 26}, "N"},
+    {{670, 26}, "sd"},       {{711, 26}, "T,(s)"},    {{778, 6}, "Channel 2"}, {{769, 26}, "n,(1/s)"},
+    {{869, 26}, "N"},        {{931, 26}, "sd"},       {{972, 26}, "T,(s)"}};
 
 common::Viewport view;
 Bitmap Table;
@@ -77,8 +78,8 @@ void updateCells() {
             const ChannelSums& sums = statistics.channels[channel][f];
             if (sums.Number == drawn.channels[channel][f].Number) continue;
             writeCells(average_column[channel], f,
-                       {format("%9.1f", sums.Average), format("%9ld", sums.Suma), format("%6.3f", sums.relativ_sigma),
-                        format("%5.1f", sums.Integration)});
+                       {format("%9.1f", sums.Average), format("%9ld", sums.Suma),
+                        format("%6.3f", sums.relativ_sigma), format("%5.1f", sums.Integration)});
         }
         const StarValues& star = statistics.star[f];
         if (star.updates == drawn.star[f].updates) continue;

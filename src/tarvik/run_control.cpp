@@ -59,7 +59,8 @@ bool prepareFreshRun() {
 void startOrContinue() {
     link::takeWaitingRecords();
     qCommand = pCommand = p_answer = false;
-    if (!working && (common::refuseSetup(objectionToSetup()) || !settleUnsavedData())) return common::GO_Button();
+    if (!working && (common::refuseSetup(objectionToSetup()) || !settleUnsavedData()))
+        return common::GO_Button();
 
     const bool prepared = working ? boxHasTable || SendInstructions() : prepareFreshRun();
     if (!prepared || !link::positionOptics() || !common::startCounting()) return failStart();

@@ -23,7 +23,8 @@ int repetitionsInDialog(int filter) {
 
 void RepeadExposures() {
     for (int f = 0; f < kWheelPositions; ++f) {
-        setup.exposure_S[f] = setup.exposure_B[f] = setup.activ_filter_index_S[f] ? repetitionsInDialog(f) : 0;
+        setup.exposure_S[f] = setup.exposure_B[f] =
+            setup.activ_filter_index_S[f] ? repetitionsInDialog(f) : 0;
     }
     mergeRepetitions();
     setup.micro_expousure = host::toReal(output_38p.text);

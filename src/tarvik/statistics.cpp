@@ -95,7 +95,8 @@ bool ContinueAsquicition(const link::PerFilter<double>& targets) {
 
 double totalIntegration() {
     double sum = 0;
-    for (int f = 0; f < kWheelPositions; ++f) sum += setup.activ_filter_index_S[f] ? starSums(f).Integration : 0;
+    for (int f = 0; f < kWheelPositions; ++f)
+        sum += setup.activ_filter_index_S[f] ? starSums(f).Integration : 0;
     return sum;
 }
 
@@ -115,7 +116,8 @@ void NewNumberOfExposure(const link::PerFilter<double>& targets) {
         }
         const int share = divisor != 0 ? asRepetitions(total / divisor) : setup.exposure_S[i];
         // Where the bounds cross, the upper one wins.
-        new_exposure_S[i] = asRepetitions(std::min(std::max(share, setup.MiN_expousure), setup.MaX_expousure));
+        new_exposure_S[i] =
+            asRepetitions(std::min(std::max(share, setup.MiN_expousure), setup.MaX_expousure));
     }
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace photometer::sim {
+
+// The value of a text of hexadecimal digits, and of nothing else.
+inline std::optional<std::uint64_t> fromHex(std::string_view digits) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    return error == std::errc() && end == digits.data() + digits.size() ? std::optional(value) : std::nullopt;
+}
+
+}  // namespace photometer::sim

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The folder that a test works in. These go past the host layer, and so never fail by design.
+namespace photometer::test {
+
+// A fresh copy of starter/, which is the working folder for as long as this lives.
+class ObservingFolder {
+public:
+    ObservingFolder();
+    ObservingFolder(const ObservingFolder&) = delete;
+    ~ObservingFolder();
+
+    // Leaves it behind to be looked at, and returns its path.
+    const std::string& keep();
+
+private:
+    std::string path_;
+    bool kept_ = false;
+};
+
+// Empty for a file that is missing.
+std::string contentsOf(const std::string& path);
+std::vector<std::string> linesOf(const std::string& path);
+
+void writeFile(const std::string& path, const std::string& contents);
+// Lines are counted from 1.
+void replaceLine(const std::string& path, int number, const std::string& text);
+
+}  // namespace photometer::test
