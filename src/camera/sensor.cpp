@@ -83,7 +83,7 @@ void clear_ccd(const Delays& delays) {
 bool expose(float seconds, bool antiblooming) {
     const int limit = host::saturate(host::toSingle(seconds * kClockUnitsPerSecond));
     const long start = host::processClock();
-    while (host::processClock() - start < limit) {
+    for (long elapsed = 0; elapsed < limit; elapsed = host::processClock() - start) {
         if (antiblooming) send(kAntibloomingPulse);
         if (host::keyWaiting()) return false;
         host::idle();
