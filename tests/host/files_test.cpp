@@ -1,0 +1,79 @@
+#include "host/text_files.h"
+#include "support/night.h"
+
+namespace photometer::test {
+namespace {
+
+class Files : public Night {
+protected:
+    static std::vector<std::string> linesRead(const std::string& contents) {
+        writeFile("text", contents);
+        host::TextReader file("text");
+        std::vector<std::string> lines;
+        while (const auto line = file.line()) lines.push_back(*line);
+        return lines;
+    }
+
+    // Lets each change to the disk fail in turn, until `write` needs no more than those that succeed.
+    void expectAllOrNothing(const std::function<bool()>& write, const std::string& whenComplete) {
+        writeFile("kept", "old\n");
+        const std::size_t files = host::listFiles(".").size();
+        for (int failing = 0;; ++failing) {
+            int changes = 0;
+            machine.disk = [&](const std::string&) { return changes++ != failing; };
+            const bool written = write();
+            machine.disk = nullptr;
+            EXPECT_EQ(written, changes <= failing);
+            EXPECT_TRUE(contentsOf("kept") == (written ? whenComplete : "old\n")) << "change " << failing;
+            EXPECT_EQ(host::listFiles(".").size(), files);
+            if (written) return;
+        }
+    }
+};
+
+TEST_F(Files, LinesEndInLfOrCrLfAndKeepTheirPlaces) {
+    EXPECT_THAT(linesRead(""), ElementsAre());
+    EXPECT_THAT(linesRead("one\r\n\r\n\n two \nlast"), ElementsAre("one", "", "", " two ", "last"));
+    EXPECT_THAT(linesRead(std::string(200000, 'x') + "\nnext\n"),
+                ElementsAre(std::string(host::TextReader::kLongestLine, 'x'), "next"));
+
+    // Lines of 17 bytes are cut at every place, between CR and LF too, by the pieces that a file is read in.
+    std::string many;
+    for (int i = 0; i < 66000; ++i) many += "fifteen letters\r\n";
+    EXPECT_EQ(std::ranges::count(linesRead(many), "fifteen letters"), 66000);
+}
+
+TEST_F(Files, ADrivePrefixStandsForTheWorkingFolder) {
+    ASSERT_TRUE(host::makeFolder("C:\\data"));
+    for (const char* path : {"C:/data/b", "d:data\\a", "data/.hidden"}) {
+        EXPECT_TRUE(host::replaceFile(path, "12345")) << path;
+    }
+    ASSERT_TRUE(host::makeFolder("data/folder"));
+
+    EXPECT_EQ(contentsOf("data/a"), "12345");
+    EXPECT_TRUE(host::isFolder("C:"));
+    EXPECT_FALSE(host::readFile("C:/data"));
+    using testing::Field;
+    EXPECT_THAT(host::listFiles("C:/data"),
+                ElementsAre(Field(&host::FileInfo::name, "a"), Field(&host::FileInfo::name, "b")));
+}
+
+TEST_F(Files, AFileIsReplacedOnlyByACompleteOne) {
+    expectAllOrNothing([] { return host::replaceFile("kept", "new\n"); }, "new\n");
+}
+
+TEST_F(Files, ATextIsAppendedWholeOrNotAtAll) {
+    expectAllOrNothing([] { return host::appendToFile("kept", "more\n"); }, "old\nmore\n");
+
+    const std::string piece(70000, 'x');
+    expectAllOrNothing(
+        [&piece] {
+            host::File file("kept", host::File::kExtend);
+            host::TextWriter writer(file, file.size());
+            return (writer << piece << piece << "end").finish();
+        },
+        "old\n" + piece + piece + "end");
+}
+
+}  // namespace
+}  // namespace photometer::test
