@@ -48,6 +48,8 @@ bool wait_on = false;
 Answer MessageBoX(const std::string& line1, const std::string& line2, const std::string& line3,
                   const ButtonSet& set) {
     const HiddenPointer hidden;
+    // A long path runs over the plate's edges, where it can still be read, and must not stay there.
+    SavedArea beneathLines({0, 65, host::kScreenWidth - 1, 85 + hght - 1});
     const OpenDialog box({wms, MessageOptions(set)});
     drawCentredText(screen, line1, {200, 65}, kBlack);
     drawCentredText(screen, line2, {200, 75}, kBlack);
@@ -56,6 +58,7 @@ Answer MessageBoX(const std::string& line1, const std::string& line2, const std:
     MSvalue = kNoAnswer;
     SetYtimer(set.timeOut != 0 ? set.timeOut : kNeverExpires);
     box.run(MessageTime);
+    beneathLines.restore();
     return MSvalue;
 }
 

@@ -56,6 +56,14 @@ TEST_F(Messages, TheBoxClosesByItselfUnlessItHasNoTimeOut) {
     EXPECT_THAT(answers, ElementsAre(-1, -1, 0));
 }
 
+TEST_F(Messages, ALineWiderThanTheBoxIsShownWholeAndLeavesNoTrace) {
+    const std::string path = "/home/observer/photometry/2024/march/hd8890.pls";
+    begin([&path] { MessageBoX(path, path, path, MSQ10); });
+    EXPECT_TRUE(shows(path));
+    press('c');
+    EXPECT_TRUE(isBlank(kBelowTheClock));
+}
+
 TEST_F(Messages, TheToastFitsItsTextAndStaysForTwoTicks) {
     wait(700ms);
     begin([] { Message("Hello"); });
