@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "host/clock.h"
 #include "host/graphics.h"
 #include "host/leaving.h"
 
@@ -31,9 +32,18 @@ void catchSignals() {
     for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, SIG_IGN);
 }
 
+// The library hands keys over in bursts, and the programs keep only the last key of a pass. So each key is
+// held back until the one before has had a pass to itself.
+void postSpaced(KeyCode code) {
+    constexpr Duration kSpacing = 4 * kPollingInterval;
+    static Duration lastDue;
+    lastDue = std::max(now(), lastDue + kSpacing);
+    postKey(code, lastDue);
+}
+
 // The modifiers must be taken here: by the time the program reads the key, they may have changed.
 int onKey(int character, int* scanCode) {
-    if (const KeyCode code = translateKey(*scanCode, character, key_shifts)) postKey(code);
+    if (const KeyCode code = translateKey(*scanCode, character, key_shifts)) postSpaced(code);
     *scanCode = 0;  // with no character either, this keeps the key out of the library's own buffer
     return 0;
 }

@@ -8,8 +8,13 @@
 namespace photometer::host {
 namespace {
 
+struct PostedKey {
+    KeyCode code;
+    Duration due;
+};
+
 std::mutex keysLock;
-std::deque<KeyCode> keys;
+std::deque<PostedKey> keys;
 bool pointerShown = true;
 
 void setPointerShown(bool shown) {
@@ -19,23 +24,23 @@ void setPointerShown(bool shown) {
 
 }  // namespace
 
-void postKey(KeyCode code) {
+void postKey(KeyCode code, Duration due) {
     {
         const std::lock_guard lock(keysLock);
-        keys.push_back(code);
+        keys.push_back({code, due});
     }
     machine().wake();
 }
 
 bool keyWaiting() {
     const std::lock_guard lock(keysLock);
-    return !keys.empty();
+    return !keys.empty() && keys.front().due <= machine().now();
 }
 
 KeyCode takeKey() {
+    if (!keyWaiting()) return 0;
     const std::lock_guard lock(keysLock);
-    if (keys.empty()) return 0;
-    const KeyCode code = keys.front();
+    const KeyCode code = keys.front().code;
     keys.pop_front();
     return code;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "host/duration.h"
 #include "host/keys.h"
 
 namespace photometer::host {
 
-// Any thread may post a key.
-void postKey(KeyCode code);
+// Any thread may post a key. The program does not see it before the moment `due`.
+void postKey(KeyCode code, Duration due = {});
 bool keyWaiting();
 // 0 when none is waiting.
 KeyCode takeKey();

@@ -7,8 +7,8 @@ namespace photometer::sim {
 namespace {
 
 constexpr int kDarkPixels = 7;  // at the head of the serial register
-constexpr float kBias = 8;
-constexpr float kSkyGlow = 14;
+constexpr float kBias = 2;
+constexpr float kSkyGlow = 3;  // a dark sky, against which the crosshair stands out
 
 void addStar(std::vector<float>& light, double x, double y, double peak) {
     constexpr int kReach = 8;
