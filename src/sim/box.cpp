@@ -4,14 +4,12 @@
 #include <cstdlib>
 #include <utility>
 
-#include "host/text.h"
 #include "sim/digits.h"
 
 namespace photometer::sim {
 namespace {
 
 using namespace std::chrono_literals;
-using host::format;
 
 constexpr int kUserInterruption = 0x80;
 constexpr int kDacLevel = 128;
@@ -28,9 +26,9 @@ Duration fromTicks(std::uint64_t ticks) {
 // Commands
 
 void Box::setBreak(bool on) {
+    heard_.clear();  // at its end too: bytes may have been on their way when it began
     if (!on) return;
     clearAgenda();
-    heard_.clear();
     inMonitor_ = true;
     counting_ = finishing_ = false;
     answersOwed_ = errorCode_ = 0;
@@ -57,7 +55,10 @@ void Box::answer(bool yes, Duration delay) {
 void Box::obeyMonitor(const std::string& command) {
     const Monitor::Reply reply = monitor.obey(std::string_view(command).substr(0, command.size() - 1));
     if (answering_) say(reply.text);
-    if (reply.wroteMemory) cycle_.forget();
+    if (reply.wroteMemory) {
+        cycle_.forget();
+        channelMask_ = kAllChannels;
+    }
     inMonitor_ = !reply.startsProgram;
 }
 
@@ -65,7 +66,7 @@ void Box::obeyProgram(const std::string& command) {
     if (command == "00l") {
         sendStatus();
     } else if (command == "01l") {
-        say(format("t%08X\n", clockTicks()));
+        say('t' + toHex(clockTicks(), 8) + '\n');
     } else if (command == "q" && counting_) {
         finishing_ = true;
         answersOwed_ += answering_ ? 1 : 0;
@@ -130,8 +131,11 @@ std::uint32_t Box::clockTicks() const {
 }
 
 void Box::sendStatus() {
-    say(format("s%02zX%04X%X%X%X%X%X0000%02X%08X\n", row_, errorCode_, optics_.prism, optics_.apertureB,
-               optics_.apertureA, optics_.filterB, optics_.filterA, kDacLevel, clockTicks()));
+    std::string record = 's' + toHex(row_, 2) + toHex(errorCode_, 4);
+    for (const int position :
+         {optics_.prism, optics_.apertureB, optics_.apertureA, optics_.filterB, optics_.filterA})
+        record += toHex(position, 1);
+    say(record + "0000" + toHex(kDacLevel, 2) + toHex(clockTicks(), 8) + '\n');
 }
 
 void Box::reportError(int code) {
@@ -196,13 +200,13 @@ void Box::takeStep() {
 void Box::finishExposure() {
     const double seconds = static_cast<double>(cycle_.steps()[row_].ticks) / 1.25e6;
     Exposure exposure{clockTicks(), channelMask_ == kCh2 ? optics_.filterB : optics_.filterA, channelMask_};
-    std::string record = format("h%d%d", exposure.position, exposure.position);
+    std::string record = 'h' + toHex(exposure.position, 1) + toHex(exposure.position, 1);
     for (int channel = 2; channel >= 0; --channel) {
         if ((channelMask_ >> channel & 1) == 0) continue;
         exposure.counts[channel] = sky_.count(channel, optics_, seconds, now());
-        record += format("%06X", exposure.counts[channel]);
+        record += toHex(exposure.counts[channel], 6);
     }
-    record += format("%08X\n", exposure.ticks);
+    record += toHex(exposure.ticks, 8) + '\n';
     if (onRecord) onRecord(exposure, record);
     say(record);
     ++exposuresDone_;

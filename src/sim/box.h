@@ -71,7 +71,8 @@ private:
     Optics optics_;
     Duration clockZero_{};
     int errorCode_ = 0;
-    int channelMask_ = 7;
+    static constexpr int kAllChannels = 7;
+    int channelMask_ = kAllChannels;
     Cycle cycle_;
 
     bool counting_ = false;

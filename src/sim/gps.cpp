@@ -3,7 +3,7 @@
 #include <array>
 #include <ctime>
 
-#include "host/text.h"
+#include "sim/digits.h"
 
 namespace photometer::sim {
 namespace {
@@ -47,10 +47,9 @@ void Gps::reportNextSecond() {
     at(wholeSecondAfter(now()) + kDelayAfterPulse, [this] {
         const std::string time = printed("%H%M%S", utcAtZero_ + now());
         const std::string date = printed("%d%m%y", utcAtZero_ + now());
-        saySentence(host::format("GPRMC,%s,%c,%s,000.0,000.0,%s,000.0,E", time.c_str(), hasFix ? 'A' : 'V',
-                                 kPlace, date.c_str()));
-        saySentence(host::format("GPGGA,%s,%s,%s,0.9,2347.0,M,28.0,M,,", time.c_str(), kPlace,
-                                 hasFix ? "1,08" : "0,00"));
+        saySentence("GPRMC," + time + (hasFix ? ",A," : ",V,") + kPlace + ",000.0,000.0," + date +
+                    ",000.0,E");
+        saySentence("GPGGA," + time + ',' + kPlace + (hasFix ? ",1,08" : ",0,00") + ",0.9,2347.0,M,28.0,M,,");
         reportNextSecond();
     });
 }
@@ -58,7 +57,7 @@ void Gps::reportNextSecond() {
 void Gps::saySentence(const std::string& body) {
     int checksum = 0;
     for (const char character : body) checksum ^= character;
-    say(host::format("$%s*%02X\r\n", body.c_str(), checksum));
+    say('$' + body + '*' + toHex(checksum, 2) + "\r\n");
 }
 
 }  // namespace photometer::sim

@@ -1,12 +1,11 @@
 #include "sim/monitor.h"
 
-#include "host/text.h"
 #include "sim/digits.h"
 
 namespace photometer::sim {
 
 Monitor::Reply Monitor::readNext() {
-    return {host::format("%02X", memory[address_++])};
+    return {toHex(memory[address_++], 2)};
 }
 
 Monitor::Reply Monitor::obey(std::string_view command) {

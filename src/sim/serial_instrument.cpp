@@ -6,12 +6,12 @@ namespace photometer::sim {
 
 std::optional<std::string> SerialInstrument::open() {
     open_ = true;
-    outbound_.clear();
     return std::nullopt;
 }
 
 void SerialInstrument::close() {
     open_ = false;
+    outbound_.clear();
 }
 
 void SerialInstrument::setSpeed(int baud) {
@@ -20,7 +20,7 @@ void SerialInstrument::setSpeed(int baud) {
 }
 
 std::size_t SerialInstrument::send(std::string_view bytes) {
-    inbound_.put(bytes, now_);
+    if (open_) inbound_.put(bytes, now_);
     return bytes.size();
 }
 
@@ -30,9 +30,8 @@ std::string SerialInstrument::receive() {
 
 // What nobody hears takes its time on the line all the same.
 void SerialInstrument::say(std::string_view bytes) {
-    if (silent) return;
+    if (silent || !open_) return outbound_.occupy(std::ssize(bytes), now_);
     outbound_.put(bytes, now_);
-    if (!open_) outbound_.clear();
 }
 
 void SerialInstrument::at(Duration moment, std::function<void()> task) {

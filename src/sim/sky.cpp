@@ -9,8 +9,8 @@ namespace photometer::sim {
 namespace {
 
 // In counts per second, through each filter.
-constexpr std::array<double, 10> kStar{24000, 36000, 44000, 30000, 20000, 26000, 52000, 58000, 22000, 12000};
-constexpr std::array<double, 10> kSky{700, 1100, 1600, 2000, 600, 800, 1500, 1800, 650, 400};
+constexpr std::array<double, 10> kStar{24000, 36000, 44000, 30000, 23000, 26000, 52000, 58000, 22000, 21000};
+constexpr std::array<double, 10> kSky{700, 1100, 1600, 2000, 600, 800, 1500, 1800, 650, 550};
 constexpr double kDark = 25;
 
 constexpr double kComparisonStar = 0.6;

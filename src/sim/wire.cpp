@@ -3,18 +3,26 @@
 #include <algorithm>
 
 namespace photometer::sim {
+namespace {
+
+constexpr Duration kTenBitsAtOneBaud = std::chrono::seconds(10);
+
+}  // namespace
 
 void Wire::setSpeed(int baud) {
     baud_ = baud;
 }
 
 void Wire::put(std::string_view message, Duration now) {
-    constexpr Duration kTenBitsAtOneBaud = std::chrono::seconds(10);
     const Duration start = std::max(now, freeAt_);
     for (long count = 1; const char value : message) {
         freeAt_ = start + kTenBitsAtOneBaud * count / baud_;
         bytes_.push_back({freeAt_, value, count++ == std::ssize(message)});
     }
+}
+
+void Wire::occupy(long bytes, Duration now) {
+    freeAt_ = std::max(now, freeAt_) + kTenBitsAtOneBaud * bytes / baud_;
 }
 
 std::string Wire::take(Duration now) {

@@ -18,6 +18,8 @@ public:
 
     // The message leaves at `now`, or after those before it.
     void put(std::string_view message, Duration now);
+    // Takes the time of so many bytes, and delivers none.
+    void occupy(long bytes, Duration now);
     // The bytes that have arrived.
     std::string take(Duration now);
     void clear() { bytes_.clear(); }
