@@ -38,21 +38,21 @@ int fileCount() {
 }
 
 // Every page is full: the last one reaches back into the one before.
-void showPage(int start) {
+void displey_next(int start) {
     from = std::max(0, std::min(start, fileCount() - kRowsPerPage));
     std::vector<std::string> rows;
     for (const host::FileInfo& file : std::span(fptr).subspan(from, std::min(kRowsPerPage, fileCount()))) {
         rows.push_back(
             host::format("%-15s%s%7ld", file.name.c_str(), stampText(file.modified).c_str(), file.size));
     }
-    showRows(page, std::move(rows));
+    DispleyNames(page, std::move(rows));
 }
 
 void DispleyDirektoryContext() {
     const std::string folder = output_13_1.text.str();
     fptr = host::listFiles(folder);
     fptr.resize(std::min(fptr.size(), fmax));
-    showPage(0);
+    displey_next(0);
     if (!host::isFolder(folder)) {
         page.ShadowRow = -1;
         Message("Folder doesn't exist");
@@ -72,14 +72,13 @@ int PeekUpFileName(Window* /*field*/) {
     return 1;
 }
 
-// The callback of both page buttons.
-int displey_next(Button* button) {
+int turnPage(Button* button) {
     const Pressed look{*button};
     const int start = from + button->value * static_cast<int>(page.rows.size());
     if (std::abs(start) >= fileCount()) {
         host::bell();
     } else {
-        showPage(start);
+        displey_next(start);
         HighlightRow(page, 0);
     }
     return 1;
@@ -141,7 +140,7 @@ constexpr Button pageButton(KeyCode hotKey, int step, int left, Glyph glyph) {
             .bevel = 2,
             .area = {left, 150, left + 20, 160},
             .glyph = glyph,
-            .callback = displey_next};
+            .callback = turnPage};
 }
 
 Button key_13_1 = cancelButton({310, 120, 370, 140});

@@ -37,7 +37,7 @@ int FocusRow(RowList& list, KeyCode code) {
 
 }  // namespace
 
-void showRows(RowList& list, std::vector<std::string> rows) {
+void DispleyNames(RowList& list, std::vector<std::string> rows) {
     const HiddenPointer hidden;
     list.rows = std::move(rows);
     fill(screen, list.field->area.inset(list.field->bevel + 1), kWhite);

@@ -17,7 +17,7 @@ struct RowList {
 };
 
 // Rows are cut at the field's edge. None is drawn highlighted.
-void showRows(RowList& list, std::vector<std::string> rows);
+void DispleyNames(RowList& list, std::vector<std::string> rows);
 void HighlightRow(RowList& list, int row);
 // For the dialog loop's hook.
 void followFocus(RowList& list, kit::KeyCode code);

@@ -6,6 +6,8 @@
 #include "kit/dialog.h"
 #include "kit/line_editor.h"
 #include "link/names.h"
+#include "tarvik/results_table.h"
+#include "tarvik/statistics.h"
 
 namespace photometer::tarvik {
 namespace {
@@ -57,6 +59,12 @@ Button* const ba[] = {&key_1a, &key_2a};
 std::array<double, kAutomaticTarget + 1> Acc{0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.5};
 double MinTime = 1.0;
 double MaxTime = 10.0;
+
+LimitsPassed Timeout(double min, double max) {
+    const double seconds = totalIntegration();
+    noteTimeLeft(max - seconds);
+    return {seconds > min, seconds > max};
+}
 
 void Accuracy() {
     std::vector<Window*> wa{&output_plateA};

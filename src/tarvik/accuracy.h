@@ -18,6 +18,13 @@ extern std::array<double, kAutomaticTarget + 1> Acc;
 extern double MinTime;
 extern double MaxTime;
 
+// Holds the total integration time against the limits, and notes the time left below the table.
+struct LimitsPassed {
+    bool min;
+    bool max;
+};
+LimitsPassed Timeout(double min, double max);
+
 void Accuracy();
 
 // Their block of the preference file.

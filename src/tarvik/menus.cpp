@@ -30,6 +30,7 @@ using link::job;
 
 void newRun() {
     if (!job) {
+        link::takeWaitingRecords();  // the last of a stopped run would fill the table again
         ReSetTableScreen();
     } else if (common::confirmNewRun()) {
         common::BreakAcc();

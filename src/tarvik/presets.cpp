@@ -55,7 +55,8 @@ void ReadOptions() {
     host::TextReader option_file(kPresetFile);
     if (option_file) fileRows.emplace();
     while (const auto text = option_file.line()) {
-        for (std::size_t at = 0; at == 0 || at < text->size(); at += kLongestRow) {
+        const std::size_t length = text->size() + (option_file.lineWasEnded() ? 1 : 0);
+        for (std::size_t at = 0; at < length; at += kLongestRow) {
             fileRows->push_back(text->substr(at, kLongestRow));
         }
     }
@@ -66,7 +67,7 @@ void DispleyOnePage(int first) {
     if (!fileRows) return Message(kNoFile);
     firstRow = first;
     const auto begin = fileRows->begin() + first;
-    common::showRows(page, {begin, begin + std::min<std::ptrdiff_t>(Nlines, fileRows->end() - begin)});
+    common::DispleyNames(page, {begin, begin + std::min<std::ptrdiff_t>(Nlines, fileRows->end() - begin)});
     common::HighlightRow(page, 0);
 }
 

@@ -90,9 +90,8 @@ bool AutoAccumulate() {
 
 // False once the main series is over.
 bool ContinueAccumulate() {
-    const double seconds = totalIntegration();
-    noteTimeLeft(MaxTime - seconds);
-    const bool complete = (!ContinueAsquicition(setup.Nmax) && seconds > MinTime) || seconds > MaxTime;
+    const auto [pastMin, pastMax] = Timeout(MinTime, MaxTime);
+    const bool complete = (!ContinueAsquicition(setup.Nmax) && pastMin) || pastMax;
     if (!seriesHasEnded(complete, 3000)) return true;
     job = false;
     common::GO_Button();
@@ -123,6 +122,7 @@ int StartAccum(Button* button) {
 
 void ReStartAccum() {
     link::restart = false;
+    if (!job) return;  // the user has ended the run meanwhile
     if (!link::positionOptics() || !common::startCounting()) return failStart();
     BellBell(3);
 }

@@ -34,8 +34,8 @@ void addCount(ChannelSums& sums, int count) {
     sums.Average = static_cast<double>(sums.Suma) / sums.Integration;
     sums.mean += rate;
     sums.sq_mean += rate * rate;
-    const double sigma = std::sqrt(std::max(0.0, (sums.sq_mean - sums.mean * sums.mean / n) / n));
-    sums.relativ_sigma = sums.Average > 0 ? sigma / sums.Average : kNoScatter;
+    sums.sigma = std::sqrt(std::max(0.0, (sums.sq_mean - sums.mean * sums.mean / n) / n));
+    sums.relativ_sigma = sums.Average > 0 ? sums.sigma / sums.Average : kNoScatter;
 }
 
 double StatisticAccuracy(double variance, double netCount) {

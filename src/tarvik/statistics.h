@@ -15,6 +15,7 @@ struct ChannelSums {
     double Average = 0;
     double mean = 0;     // the sum of the single rates
     double sq_mean = 0;  // and of their squares
+    double sigma = 0;    // their standard deviation
     double relativ_sigma = 0;
 };
 
