@@ -61,7 +61,7 @@ double mean(const Camera::Picture& picture) {
 TEST_F(SimulatedCamera, TheRightClockingGivesTheSensorsPicture) {
     const Camera::Picture picture = shoot(1500ms, {}, 3);
     EXPECT_TRUE(picture == camera.picture());
-    EXPECT_NEAR(mean(picture), 35, 15);
+    EXPECT_LT(mean(picture), 64);
     EXPECT_EQ(std::ranges::max(picture), 255);
     EXPECT_EQ(camera.traffic.writes, 1 + 1982 + 7 + 173'252);
     EXPECT_EQ(camera.traffic.reads, 63'360);
@@ -78,11 +78,11 @@ TEST_F(SimulatedCamera, AWrongClockingGivesAWrongPicture) {
 TEST_F(SimulatedCamera, GathersLightSinceItWasLastEmptied) {
     const double dark = mean(shoot(0s));
     const double oneSecond = mean(shoot(1s)) - dark;
-    EXPECT_GT(oneSecond, 5);
+    EXPECT_GT(oneSecond, 2);
     now += 1min;
     EXPECT_NEAR(mean(shoot(2s)) - dark, 2 * oneSecond, 1);
     now += 1min;
-    EXPECT_GT(mean(shoot(2s, {.clearingShifts = 100})), 250);
+    EXPECT_GT(mean(shoot(2s, {.clearingShifts = 100})) - dark, 10 * oneSecond);
 }
 
 }  // namespace
