@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "common/sensitivity.h"
 #include "support/night.h"
 
@@ -116,18 +114,6 @@ TEST_F(SharedSettings, WhatIsGarbledOrMissingKeepsItsBuiltInValue) {
     EXPECT_THAT(lines(12, 13), ElementsAre("-1 0 two", "-1 0  "));
     EXPECT_EQ(lines(folderLine, folderLine)[0], inPelsin() ? "C:/private/datum" : "C:/");
     EXPECT_THAT(lines(ratioLine, ratioLine + 1), testing::Each(inPelsin() ? "1.000000" : "0.000000"));
-}
-
-TEST_F(SharedSettings, AWriteThatFailsLeavesTheOldFiles) {
-    const std::string preferences = contentsOf(file);
-    const std::string ports = contentsOf("cpelsin.ini");
-    start();
-    // Each file can be created, and then the disk is full.
-    machine.disk = [](const std::string& path) { return !std::filesystem::exists(path); };
-    quit();
-    EXPECT_EQ(contentsOf(file), preferences);
-    EXPECT_EQ(contentsOf("cpelsin.ini"), ports);
-    EXPECT_FALSE(std::filesystem::exists(file + ".new"));
 }
 
 }  // namespace

@@ -238,7 +238,7 @@ TEST_F(TarvikRun, GoesOnAfterAnInterruptionAtTheBox) {
 
 TEST_F(TarvikRun, ARestartThatFailsLeavesTheRunPaused) {
     prepare();
-    for (const auto& [conduct, command, toast] : {std::tuple(Box::kIgnore, "0402u", "No response (prism)"),
+    for (const auto& [conduct, command, toast] : {std::tuple(Box::kIgnore, "1000u", "No response (wheel a)"),
                                                   std::tuple(Box::kRefuse, "00m", "failure")}) {
         go();
         waitForRecords(3);
