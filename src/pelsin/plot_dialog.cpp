@@ -65,6 +65,10 @@ const std::pair<Window*, bool*> kOptionMarks[] = {{&output_40a, &lightCurves.sky
 const std::pair<Window*, int*> kOptionNumbers[] = {{&output_46c, &lightCurves.sd_points},
                                                    {&output_46e, &lightCurves.mean_ch2}};
 
+// What the fields were last filled from.
+int curveShown = 0;
+std::pair<CurveLook, int> lookAndZoomShown;
+
 void showMark(Window* mark, bool on) {
     mark->state = on ? 1 : 0;
     Mark(mark);
@@ -77,9 +81,11 @@ void showSelectedCurve() {
     text_in_window(std::to_string(look.shift), &output_42);
     DrawPoint(&output_43, look.colour, look.activ ? look.size : 0);
     text_in_window(std::to_string(lightCurves.expand), &output_49);
+    lookAndZoomShown = {look, lightCurves.expand};
 }
 
 void SetDispleyOptions() {
+    curveShown = CFMASK();
     for (const auto& [mark, on] : kOptionMarks) showMark(mark, *on);
     for (const auto& [field, number] : kOptionNumbers) text_in_window(std::to_string(*number), field);
     showSelectedCurve();
@@ -87,11 +93,8 @@ void SetDispleyOptions() {
 
 // The callbacks only change values; after each pass the fields follow them.
 void followChanges(KeyCode /*code*/) {
-    static int curveShown = -1;
-    static std::pair<CurveLook, int> valuesShown;
-    const std::pair values{selected(), lightCurves.expand};
-    if (std::exchange(curveShown, CFMASK()) != CFMASK()) SetDispleyOptions();
-    if (std::exchange(valuesShown, values) != values) showSelectedCurve();
+    if (curveShown != CFMASK()) SetDispleyOptions();
+    if (lookAndZoomShown != std::pair{selected(), lightCurves.expand}) showSelectedCurve();
 }
 
 int OKButton_E(Button* button) {
