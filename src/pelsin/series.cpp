@@ -148,7 +148,11 @@ std::string Restore() {
 
     ApplayOptions();
     SeriesSetup setup = setupInDialog();
-    for (int f = 0; f < link::kWheelPositions; ++f) setup.filters[f].used |= (*found)[f];
+    // The broken run may have been made with other filters than are marked now.
+    for (int f = 0; f < link::kWheelPositions; ++f) {
+        setup.filters[f].used = (*found)[f];
+        if (!setup.filters[f].used) setup.filters[f].ticks = 0;
+    }
     adoptSetup(setup);
     restore = true;
     common::working = false;  // the box has yet to be given this series' table

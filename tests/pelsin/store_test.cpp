@@ -4,6 +4,7 @@ namespace photometer::test {
 namespace {
 
 using host::ctrlKey;
+using host::functionKey;
 using Store = SeriesNight;
 
 Words firstOf(Words words, std::size_t count) {
@@ -63,7 +64,7 @@ TEST_F(Store, ARunThatWasKilledIsRestoredAndContinued) {
     EXPECT_EQ(contentsOf("a.bak"), broken);
 }
 
-TEST_F(Store, RestoreGoesByTheChannelsOfThePreferences) {
+TEST_F(Store, RestoreGoesByTheChannelsOfThePreferencesAndTheFiltersOfTheFile) {
     const Words ch1AndCh3{1000, countWord(0, 0, 11), countWord(2, 0, 12),
                           2000, countWord(0, 1, 21), countWord(2, 1, 22)};
     startLinked();
@@ -74,9 +75,10 @@ TEST_F(Store, RestoreGoesByTheChannelsOfThePreferences) {
     restore("can't be restored");
     EXPECT_EQ(contentsOf("a.dat"), "");
 
-    applyPreferences({ctrlKey('2')});
+    applyPreferences({ctrlKey('2'), functionKey(2, host::kCtrl), functionKey(3, host::kCtrl)});
     restore("24bytes read");
     save("restored.pls");
+    EXPECT_EQ(linesOf("restored.pls")[21], "channels 2 filters 2 items 2");
     EXPECT_THAT(dataLinesOf("restored.pls"), ElementsAre("  B       1.000000             11             12",
                                                          "  V       2.000000             21             22"));
 
@@ -86,7 +88,7 @@ TEST_F(Store, RestoreGoesByTheChannelsOfThePreferences) {
     record(2);
     stopRun();
     save("new.pls");
-    EXPECT_EQ(dataLinesOf("new.pls"), sentLines());
+    EXPECT_EQ(dataLinesOf("new.pls"), sentLines("BVR"));
     EXPECT_EQ(wordsIn("a.bak"), ch1AndCh3);
 }
 
