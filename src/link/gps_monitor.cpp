@@ -71,9 +71,7 @@ int SendTimeButton(Button* button) {
 
     forgetSynchronisation();
     host::pause(100ms);
-    DisableUARTinterrupts(&photo, kOnReceived);
-    ResetSerial(&photo);
-    EnableUARTinterrupts(&photo, kOnReceived);
+    takeWaitingRecords();  // or a stray byte would pass for the answer
     host::pause(100ms);
     if (reported(ComandComm(&photo, "5av", 15), "No response (synch.)", "No PPS signal") == kDone) {
         set_interface_time = interf_on = true;

@@ -4,6 +4,7 @@
 #include "kit/messages.h"
 #include "link/names.h"
 #include "link/polls.h"
+#include "link/records.h"
 #include "link/status.h"
 #include "link/status_box.h"
 #include "link/variant.h"
@@ -112,7 +113,7 @@ void ManualControl() {
         const OpenDialog dialog({wm, bm, plate_text8});
         HowDeviceIs(UpdateStatus());
         showPositions();
-        ResetSerial(&photo);
+        takeWaitingRecords();  // or a stray byte would pass for the first answer
         dialog.run();
     }
     DispleyPrizmPosition(output_62.index);

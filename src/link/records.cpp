@@ -118,7 +118,7 @@ bool SerialReadData_sim(DataGroup* buffer) {
 }
 
 void takeWaitingRecords() {
-    while ((job || qCommand) && photo.waiting > 0) SerialReadData_sim();
+    while (photo.waiting > 0) SerialReadData_sim();
 }
 
 void passToReader(char byte) {

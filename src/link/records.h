@@ -10,7 +10,8 @@ namespace photometer::link {
 bool SerialReadData_sim(DataGroup* buffer = nullptr);
 
 // Takes in all that a run has sent so far. Records wait unread behind a menu or a dialog, so this comes
-// before anything that would save the run without them or throw them away.
+// before anything that would save the run without them or throw them away. It does not ask whether a run is
+// active: a box that has missed its order to stop counts on.
 void takeWaitingRecords();
 
 // For a byte that someone else has taken from the ring and has no use for: it may belong to a record.
