@@ -24,8 +24,11 @@ Viewport largeViewport(const Window& window) {
 }
 
 void redrawView(Viewport view, const char* failure, const std::function<void(BITMAP*)>& paint) {
-    const Bitmap canvas = blankBitmap(view.width, view.height, kWhite);
+    // Kept to the end: a view is redrawn for every record, and fresh memory costs more than the drawing.
+    static BITMAP* const sheet = create_bitmap(screen->w, screen->h);
+    const Bitmap canvas(sheet != nullptr ? create_sub_bitmap(sheet, 0, 0, view.width, view.height) : nullptr);
     if (!canvas) return Message(failure);
+    clear_to_color(canvas.get(), kWhite);
     paint(canvas.get());
     const HiddenPointer hidden;
     drawBitmap(screen, canvas.get(), view.corner);
