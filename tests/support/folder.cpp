@@ -20,6 +20,11 @@ ObservingFolder::~ObservingFolder() {
     if (!kept_) fs::remove_all(path_);
 }
 
+void ObservingFolder::renew() {
+    for (const auto& entry : fs::directory_iterator(path_)) fs::remove_all(entry);
+    fs::copy(STARTER_FOLDER, path_);
+}
+
 const std::string& ObservingFolder::keep() {
     kept_ = true;
     return path_;

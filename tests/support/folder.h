@@ -13,6 +13,8 @@ public:
     ObservingFolder(const ObservingFolder&) = delete;
     ~ObservingFolder();
 
+    // Makes it a fresh copy again.
+    void renew();
     // Leaves it behind to be looked at, and returns its path.
     const std::string& keep();
 
