@@ -1,10 +1,16 @@
 #include "tarvik/preferences.h"
 
+#include "camera/setup_dialog.h"
+#include "common/browser.h"
+#include "common/notes.h"
 #include "common/preference_fields.h"
+#include "common/sensitivity.h"
 #include "host/console.h"
 #include "host/text.h"
 #include "kit/line_editor.h"
+#include "kit/messages.h"
 #include "link/status.h"
+#include "tarvik/accuracy.h"
 #include "tarvik/instructions.h"
 #include "tarvik/presets.h"
 #include "tarvik/results_table.h"
@@ -28,6 +34,9 @@ Window output_40p{.hotKey = functionKey(10, host::kCtrl | host::kShift),
 Window output_46p{.area = {265, 143, 410, 163}, .text = "A0V", .callback = GetText};
 
 namespace {
+
+constexpr const char* kPreferenceFile = "tarvik.ini";
+constexpr const char* kNoPreferenceFile = "can't open file TARVIK.INI";
 
 extern const std::array<Window*, 2> Rmark1;
 extern const std::array<Window*, 3> Rmark2;
@@ -118,13 +127,28 @@ int ChangeRepetition(Button* button) {
     return 1;
 }
 
-void LoadPrefer(host::TextReader& file) {
+// The blocks have no keys: each reader takes exactly its own lines.
+void LoadPreferencis() {
+    host::TextReader file(kPreferenceFile);
+    if (!file) return kit::Message(kNoPreferenceFile);
+    common::LoadNotes(file);
     common::LoadPrefer(file, w);
     ActivChannelAndFilter();
+    common::LoadDirectory(file);
+    LoadACC(file);
+    common::LoadSensitiv(file);
+    camera::LoadCCDsetting(file);
 }
 
-void SavePrefer(std::string& file) {
+void SavePreferencis() {
+    std::string file;
+    common::SaveNotes(file);
     common::SavePrefer(file, w);
+    common::SaveDirectory(file);
+    SaveACC(file);
+    common::SaveSensitiv(file);
+    camera::SaveCCDsetting(file);
+    if (!host::replaceFile(kPreferenceFile, file)) kit::Message(kNoPreferenceFile);
 }
 
 }  // namespace photometer::tarvik

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-
-#include "host/text_files.h"
 #include "kit/widgets.h"
 
 // The Preferences dialog. Its fields are the settings, from which Apply and a fresh GO derive the set-up.
@@ -20,8 +17,8 @@ bool automaticSeriesIsMarked();
 void SetPreferences();
 int ChangeRepetition(kit::Button* button);
 
-// The dialog's block of the preference file.
-void LoadPrefer(host::TextReader& file);
-void SavePrefer(std::string& file);
+// "tarvik.ini". A failure is told in a toast.
+void LoadPreferencis();
+void SavePreferencis();
 
 }  // namespace photometer::tarvik

@@ -1,10 +1,6 @@
 #include "tarvik/program.h"
 
-#include "camera/setup_dialog.h"
-#include "common/browser.h"
 #include "common/main_screen.h"
-#include "common/notes.h"
-#include "common/sensitivity.h"
 #include "common/start_up.h"
 #include "host/clock.h"
 #include "kit/messages.h"
@@ -12,7 +8,6 @@
 #include "link/positioning.h"
 #include "link/status.h"
 #include "link/status_box.h"
-#include "tarvik/accuracy.h"
 #include "tarvik/main_screen.h"
 #include "tarvik/menus.h"
 #include "tarvik/preferences.h"
@@ -22,32 +17,6 @@
 
 namespace photometer::tarvik {
 namespace {
-
-constexpr const char* kPreferenceFile = "tarvik.ini";
-constexpr const char* kNoPreferenceFile = "can't open file TARVIK.INI";
-
-// The blocks have no keys: each reader takes exactly its own lines.
-void LoadPreferencis() {
-    host::TextReader file(kPreferenceFile);
-    if (!file) return kit::Message(kNoPreferenceFile);
-    common::LoadNotes(file);
-    LoadPrefer(file);
-    common::LoadDirectory(file);
-    LoadACC(file);
-    common::LoadSensitiv(file);
-    camera::LoadCCDsetting(file);
-}
-
-void SavePreferencis() {
-    std::string file;
-    common::SaveNotes(file);
-    SavePrefer(file);
-    common::SaveDirectory(file);
-    SaveACC(file);
-    common::SaveSensitiv(file);
-    camera::SaveCCDsetting(file);
-    if (!host::replaceFile(kPreferenceFile, file)) kit::Message(kNoPreferenceFile);
-}
 
 void mainLoopPass() {
     common::pollMainScreen(exitProgram);

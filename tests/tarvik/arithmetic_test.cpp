@@ -1,5 +1,4 @@
 #include "common/data_ring.h"
-#include "common/notes.h"
 #include "common/preference_fields.h"
 #include "common/sensitivity.h"
 #include "link/status.h"
@@ -24,9 +23,7 @@ class TarvikArithmetic : public TarvikNight {
 protected:
     static void use(const Settings& settings) {
         prefer(settings);
-        host::TextReader file("tarvik.ini");
-        common::LoadNotes(file);
-        LoadPrefer(file);
+        LoadPreferencis();
         deriveSetup();
         ClearAll();
         common::sensitiv = {1, 1, 1};
