@@ -57,6 +57,8 @@ common::Objection objectionToSetup() {
 
     const double exposure = host::toReal(output_38p.text);
     if (exposure <= 0) return "Exposure (s): must be above 0";
+    // The box would count for a whole tick, and the rates be divided by less.
+    if (exposure < 1 / link::kExposureTicksPerSecond) return "Exposure (s): too short";
     if (!common::fitsInRow(exposure)) return "Exposure (s): too long";
     for (int f = 0; f < kWheelPositions; ++f) {
         const int repetitions = repetitionsInDialog(f);

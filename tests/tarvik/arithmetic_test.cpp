@@ -23,7 +23,9 @@ class TarvikArithmetic : public TarvikNight {
 protected:
     static void use(const Settings& settings) {
         prefer(settings);
+        const auto builtInTargets = Acc;
         LoadPreferencis();
+        Acc = builtInTargets;
         deriveSetup();
         ClearAll();
         common::sensitiv = {1, 1, 1};
