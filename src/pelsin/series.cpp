@@ -38,8 +38,8 @@ private:
         constexpr std::size_t kGroupsAtOnce = 4096;
         const std::size_t groupBytes = groupSize_ * sizeof(DataWord);
         words_.resize(kGroupsAtOnce * groupSize_);
-        const std::size_t groups =
-            file_.readAt(offset_, words_.data(), kGroupsAtOnce * groupBytes) / groupBytes;
+        const std::size_t bytes = file_.readAt(offset_, words_.data(), kGroupsAtOnce * groupBytes);
+        const std::size_t groups = bytes / groupBytes;  // NOLINT(*DivideZero): a group has its time word
         words_.resize(groups * groupSize_);
         offset_ += static_cast<std::int64_t>(groups * groupBytes);
         taken_ = 0;
