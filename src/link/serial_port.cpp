@@ -42,8 +42,9 @@ void sendNextByte(SerialPort& port) {
 
 void receiveNextByte(SerialPort& port) {
     if (port.waiting == port.size()) {
-        DisableUARTinterrupts(&port, kOnReceived);
         port.heldBack = true;
+        // A second look: the reader may have emptied the ring meanwhile, without seeing the flag.
+        if (port.waiting == port.size()) DisableUARTinterrupts(&port, kOnReceived);
         return;
     }
     port.receiveRing[port.writeIndex] = static_cast<char>(inportb(port.base + kData));
