@@ -5,6 +5,7 @@
 #include "kit/symbols.h"
 #include "kit/time_of_day.h"
 #include "link/commands.h"
+#include "link/records.h"
 #include "link/variant.h"
 
 namespace photometer::link {
@@ -91,6 +92,7 @@ int SendTimeWithoutGps() {
 }
 
 CommandAnswer writeInterfaceClock() {
+    takeWaitingRecords();  // they bear the stamps of the old clock
     photo_status.syncTime = SendTimeWithoutGps();
     if (photo_status.syncTime == kNoSyncTime) {
         Message("Link not established");
