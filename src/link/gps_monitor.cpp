@@ -1,5 +1,7 @@
 #include "link/gps_monitor.h"
 
+#include <cmath>
+
 #include "host/clock.h"
 #include "host/text.h"
 #include "kit/dialog.h"
@@ -36,7 +38,7 @@ int ConvertGPSTimeToMSec(std::string_view digits) {
 }
 
 int MsecAsSec(int milliseconds) {
-    return milliseconds / 1000 * 1000;
+    return static_cast<int>(std::floor(milliseconds / 1000.0)) * 1000;
 }
 
 bool DateFromGps(std::string_view ddmmyy) {
@@ -51,10 +53,17 @@ bool hasFix() {
 }
 
 void forgetSynchronisation() {
-    set_interface_time = false;
+    set_interface_time = interf_on = false;
     sentencesCounted = 0;
     photo_status.syncTime = kNoSyncTime;
     setSynchronisation(kNotSynchronised);
+}
+
+void ReadGPSData() {
+    while (gps.waiting > 0) {
+        const auto byte = static_cast<char>(PhotomAnswer(&gps));
+        if (byte != 0 && takeNmeaByte(byte, gdata, fix) && set_interface_time) ++sentencesCounted;
+    }
 }
 
 int ResetTime(Button* button) {
@@ -73,6 +82,7 @@ int SendTimeButton(Button* button) {
     host::pause(100ms);
     takeWaitingRecords();  // or a stray byte would pass for the answer
     host::pause(100ms);
+    ReadGPSData();  // sentences that have piled up behind a toast are not among the ten
     if (reported(ComandComm(&photo, "5av", 15), "No response (synch.)", "No PPS signal") == kDone) {
         set_interface_time = interf_on = true;
         GetInterfaceTime();
@@ -102,13 +112,6 @@ constexpr Label plate_text9[] = {{{65, 65}, "Time"},      {{65, 90}, "Date"},
                                  {{65, 165}, "Altitude"}, {{65, 190}, "Satellites"},
                                  {{198, 190}, "Status"},  {{70, 220}, "Synchronization"}};
 
-void ReadGPSData() {
-    while (gps.waiting > 0) {
-        const auto byte = static_cast<char>(PhotomAnswer(&gps));
-        if (byte != 0 && takeNmeaByte(byte, gdata, fix) && set_interface_time) ++sentencesCounted;
-    }
-}
-
 void DispleyGPSData() {
     text_in_window(fix.time, &output_65);
     text_in_window(fix.date, &output_66);
@@ -128,6 +131,7 @@ void SetAndVerify() {
     set_interface_time = false;
     sentencesCounted = 0;
     BellBell(4);
+    SerialReadData_sim();  // the display had asked for the time as well, and one answer is left over
     setSynchronisation(kByGps);
 }
 
