@@ -118,7 +118,10 @@ void takeOverRunningBox() {
 std::string firmwF;
 
 int CallLoadFlash() {
+    // A box that an earlier program left counting sends records that belong to no run of ours.
+    if (!job) DisableUARTinterrupts(&photo, host::uart::kOnReceived);
     ResetInterface();
+    EnableUARTinterrupts(&photo, host::uart::kOnReceived);
     if (const Failure failure = LoadFlash()) {
         Message(*failure);
         return 0;

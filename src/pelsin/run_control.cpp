@@ -99,6 +99,7 @@ int StartAccum(Button* button) {
 
 bool ReStartAccum() {
     link::restart = false;
+    if (!job) return true;  // the user has ended the run meanwhile
     job = resume();
     BellBell(3);
     return job;

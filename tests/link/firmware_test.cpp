@@ -1,5 +1,6 @@
 #include "host/text.h"
 #include "link/firmware_file.h"
+#include "link/variant.h"
 #include "link/serial_port.h"
 #include "link_night.h"
 
@@ -114,6 +115,17 @@ TEST_F(Firmware, TheUploadWaitsForNothingButTheWire) {
     const Duration begun = machine.now();
     waitUntil([this] { return commands.size() == 1 + kRecords * 33; }, "the last byte to be read back");
     EXPECT_LE(machine.now() - begun, kOnTheWire * 12 / 10);
+}
+
+// In Pelsin they would stand in the way of restoring the run that was broken off.
+TEST_F(Firmware, LinkingTakesNoRecordsFromABoxThatWasLeftCounting) {
+    start();
+    choose('p', 'l');
+    press('l');
+    wait(1500ms);
+    box.say("h000000010000020000030000FFFF\n");
+    waitForText("Link established");
+    EXPECT_EQ(link::variant.storedGroups(), 0);
 }
 
 TEST_F(Firmware, ReloadRestartsTheProgramThatTheBoxHolds) {
