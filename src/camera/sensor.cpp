@@ -80,15 +80,15 @@ void clear_ccd(const Delays& delays) {
     send(kIntegrate);
 }
 
-bool expose(float seconds, bool antiblooming) {
+bool expose(float seconds, bool abg_flag) {
     const int limit = host::saturate(host::toSingle(seconds * kClockUnitsPerSecond));
     const long start = host::processClock();
     for (long elapsed = 0; elapsed < limit; elapsed = host::processClock() - start) {
-        if (antiblooming) send(kAntibloomingPulse);
+        if (abg_flag) send(kAntibloomingPulse);
         if (host::keyWaiting()) return false;
         host::idle();
     }
-    if (antiblooming) send(kEndAntiblooming);
+    if (abg_flag) send(kEndAntiblooming);
     return true;
 }
 

@@ -25,7 +25,7 @@ struct Delays {
 void wake_ccd();
 void clear_ccd(const Delays& delays);
 // False when a key is pressed first. The key is left waiting.
-bool expose(float seconds, bool antiblooming);
+bool expose(float seconds, bool abg_flag);
 void read_ccd(const Delays& delays);
 
 }  // namespace photometer::camera

@@ -33,15 +33,16 @@ int from = 0;  // the first file on the page
 RowList page{&output_13_3};
 void (*loadDataSet)(host::TextReader& file) = nullptr;
 
-int fileCount() {
+// The number of files listed.
+int nf() {
     return static_cast<int>(fptr.size());
 }
 
 // Every page is full: the last one reaches back into the one before.
 void displey_next(int start) {
-    from = std::max(0, std::min(start, fileCount() - kRowsPerPage));
+    from = std::max(0, std::min(start, nf() - kRowsPerPage));
     std::vector<std::string> rows;
-    for (const host::FileInfo& file : std::span(fptr).subspan(from, std::min(kRowsPerPage, fileCount()))) {
+    for (const host::FileInfo& file : std::span(fptr).subspan(from, std::min(kRowsPerPage, nf()))) {
         rows.push_back(
             host::format("%-15s%s%7ld", file.name.c_str(), stampText(file.modified).c_str(), file.size));
     }
@@ -75,7 +76,7 @@ int PeekUpFileName(Window* /*field*/) {
 int turnPage(Button* button) {
     const Pressed look{*button};
     const int start = from + button->value * static_cast<int>(page.rows.size());
-    if (std::abs(start) >= fileCount()) {
+    if (std::abs(start) >= nf()) {
         host::bell();
     } else {
         displey_next(start);

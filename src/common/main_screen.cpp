@@ -7,10 +7,10 @@
 #include "common/notes.h"
 #include "common/variant.h"
 #include "host/leaving.h"
+#include "kit/clock_field.h"
 #include "kit/events.h"
 #include "kit/line_editor.h"
 #include "kit/painters.h"
-#include "kit/time_of_day.h"
 #include "link/clocks.h"
 
 namespace photometer::common {

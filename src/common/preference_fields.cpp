@@ -4,6 +4,7 @@
 
 #include "common/variant.h"
 #include "host/text.h"
+#include "kit/dialog.h"
 #include "kit/line_editor.h"
 #include "link/names.h"
 #include "link/status.h"

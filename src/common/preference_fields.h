@@ -6,7 +6,7 @@
 
 #include "common/run_control.h"
 #include "host/text_files.h"
-#include "kit/dialog.h"
+#include "kit/widgets.h"
 #include "link/data_group.h"
 
 // The part of the Preferences dialog that both programs have: channels, apertures and the filter grid.

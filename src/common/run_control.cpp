@@ -1,6 +1,7 @@
 #include "common/run_control.h"
 
 #include "common/data_ring.h"
+#include "common/main_screen.h"
 #include "host/clock.h"
 #include "kit/messages.h"
 #include "link/firmware.h"
@@ -51,6 +52,12 @@ bool startCounting() {
     link::job = answer != link::kRefused;
     link::reported(answer, "No response", "failure");
     return link::job;
+}
+
+void failStart() {
+    link::job = false;
+    BellBell(3);
+    GO_Button();
 }
 
 void takeRecordAndRedraw(void (*redraw)()) {

@@ -22,6 +22,8 @@ bool SendInstructions(std::span<const link::InstructionLine> rows);
 void sendRecordFormat();
 // False when the box refuses. After silence the run counts as active, so that records which come are kept.
 bool startCounting();
+// Leaves the run paused, or not begun, and GO released.
+void failStart();
 
 // Takes in the next record, and calls `redraw` when the screen is behind. While more records are waiting,
 // several of them share one redraw.

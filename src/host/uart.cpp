@@ -12,6 +12,7 @@ using namespace uart;
 
 constexpr std::size_t kReceiveQueueLimit = 64 << 20;  // over an hour and a half at full speed
 constexpr std::size_t kTransmitFifoSize = 16;
+constexpr int kBaudAtDivisorOne = 115200;
 constexpr int kDataReady = 0x01;
 constexpr int kTransmitterIdle = 0x60;
 

@@ -38,8 +38,6 @@ enum FifoControl { kFifoOn = 0x01, kClearReceiver = 0x02, kClearTransmitter = 0x
 enum LineControl { kEightBitsNoParity = 0x03, kBreak = 0x40, kDivisorAccess = 0x80 };
 enum ModemControl { kDtr = 0x01, kRts = 0x02, kInterruptOutput = 0x08 };
 
-inline constexpr int kBaudAtDivisorOne = 115200;
-
 }  // namespace uart
 
 // A 16550A whose receive FIFO is so deep that no byte is lost while nobody reads.

@@ -1,8 +1,8 @@
 #include "kit/dialog.h"
 
 #include "host/clock.h"
+#include "kit/clock_field.h"
 #include "kit/events.h"
-#include "kit/time_of_day.h"
 
 namespace photometer::kit {
 

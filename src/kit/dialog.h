@@ -5,13 +5,6 @@
 
 namespace photometer::kit {
 
-struct Dialog {
-    WindowList windows{};  // the plate first
-    ButtonList buttons{};
-    LabelList labels{};
-    std::span<const Line> lines{};
-};
-
 // The one run flag of all modal loops; a callback closes its dialog by clearing it. A dialog or message box
 // opened from a callback therefore closes the outer dialog too, unless the callback sets the flag again.
 extern bool goPlate1;

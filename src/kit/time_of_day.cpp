@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "host/text.h"
-#include "kit/drawing.h"
-#include "kit/variant.h"
 
 namespace photometer::kit {
 
@@ -39,18 +37,6 @@ host::DayTime timeFromDigits(std::string_view digits) {
 
 void SetComputerTime(std::string_view digits) {
     host::setComputerClock(timeFromDigits(digits));
-}
-
-void DispleyComputerTime() {
-    static int secondShown = 0;
-    const host::DayTime time = host::computerClock().time;
-    if (time.second == secondShown) return;
-    secondShown = time.second;
-
-    const HiddenPointer hidden;
-    Window& field = *variant.clockField;
-    field.text = clockText(time);
-    drawText(screen, field.text.str(), {field.area.x1 + 4, field.area.y1 + 6}, kBlack, kWhite);
 }
 
 }  // namespace photometer::kit

@@ -17,7 +17,4 @@ std::string clockText(host::DayTime time);
 host::DayTime timeFromDigits(std::string_view digits);
 void SetComputerTime(std::string_view digits);
 
-// Keeps the main screen's clock field going; every polling loop calls it.
-void DispleyComputerTime();
-
 }  // namespace photometer::kit

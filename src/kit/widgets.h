@@ -143,6 +143,13 @@ using WindowList = std::span<Window* const>;
 using ButtonList = std::span<Button* const>;
 using LabelList = std::span<const Label>;
 
+struct Dialog {
+    WindowList windows{};  // the plate first
+    ButtonList buttons{};
+    LabelList labels{};
+    std::span<const Line> lines{};
+};
+
 constexpr Window plate(Rect area, int bevel = 2) {
     return {.active = false, .colour = kFace, .bevel = bevel, .area = area};
 }

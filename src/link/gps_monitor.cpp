@@ -4,6 +4,7 @@
 
 #include "host/clock.h"
 #include "host/text.h"
+#include "kit/clock_field.h"
 #include "kit/dialog.h"
 #include "kit/events.h"
 #include "kit/messages.h"

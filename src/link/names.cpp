@@ -3,6 +3,7 @@
 namespace photometer::link {
 namespace {
 
+constexpr std::array prizmList{"Ch1", "Ch3", "O"};
 constexpr const char* kUnknown = "?";
 
 bool isWithin(int position, std::size_t count) {

@@ -9,7 +9,6 @@
 namespace photometer::link {
 
 inline constexpr std::array filterList{"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"};
-inline constexpr std::array prizmList{"Ch1", "Ch3", "O"};
 inline constexpr std::array chnList{"CH1", "CH2", "CH3"};
 
 enum Wheel { kWheelA, kWheelB };

@@ -35,8 +35,6 @@ CommandAnswer positionFilter(const FilterWheel& wheel, int position) {
     return reported(moveMotor(wheel.motor, position, kWheelTimeOut), wheel.notMoved, wheel.refused);
 }
 
-}  // namespace
-
 CommandAnswer ChangeFiltersForObservation() {
     host::pause(1s);
     const CommandAnswer wheelA = positionFilter(kFilterA, photo_status.startFilters.a);
@@ -51,6 +49,8 @@ CommandAnswer ChangeAperturesforObservation() {
     host::pause(500ms);
     return type_of_PM ? moveAperture(kApertureWheelB, photo_status.startApertures.b, kWheelTimeOut) : kDone;
 }
+
+}  // namespace
 
 bool ChangePrizmforobservation(int position) {
     if (variant.showsPrismPlate) PutMessage("Prism!");

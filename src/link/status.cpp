@@ -23,7 +23,7 @@ PerChannel<int> activ_channel_index{kCh1, kCh2, kCh3};
 int PackLenght = packLength(kChannels);
 bool type_of_PM = true;
 
-void useChannels(const PerChannel<bool>& used) {
+void SetPackLenght(const PerChannel<bool>& used) {
     Nchanel = 0;
     for (int channel = 0; channel < kChannels; ++channel) {
         if (used[channel]) activ_channel_index[Nchanel++] = channel;

@@ -56,7 +56,7 @@ extern PerChannel<int> activ_channel_index;
 extern int PackLenght;   // bytes in one record, each sent as two digits
 extern bool type_of_PM;  // Ch2 is in use, and with it the B wheels
 
-void useChannels(const PerChannel<bool>& used);
+void SetPackLenght(const PerChannel<bool>& used);
 PerChannel<bool> channelsInUse();
 
 }  // namespace photometer::link

@@ -23,7 +23,7 @@ int Y2 = 0;
 constexpr CurveLooks builtInLooks() {
     CurveLooks looks{};
     for (int number = 0; auto& channel : looks) {
-        for (CurveLook& look : channel) look.colour = number++ % kColours;
+        for (CurveLook& look : channel) look.curve_colour = number++ % kColours;
     }
     return looks;
 }
@@ -59,17 +59,25 @@ void loadLook(std::string_view line, CurveLook& look) {
         values.push_back(*value);
     }
     if (values.size() < 5) return;
-    look = {.scale = std::clamp(values[0], kLeastScale, kMostScale),
-            .shift = std::clamp(values[1], 0, kGraphRows - 1),
-            .colour = std::clamp(values[2], 0, kColours - 1),
-            .activ = values[3] != 0,
-            .size = std::clamp(values[4], 0, kLargestPoint)};
+    look = {.curve_scale = std::clamp(values[0], kLeastScale, kMostScale),
+            .curve_shift = std::clamp(values[1], 0, kGraphRows - 1),
+            .curve_colour = std::clamp(values[2], 0, kColours - 1),
+            .curve_activ = values[3] != 0,
+            .curve_size = std::clamp(values[4], 0, kLargestPoint)};
 }
 
 }  // namespace
 
 LightCurvePlot lightCurves{builtInLooks()};
 CurveLooks editedCurves = builtInLooks();
+
+void GetRollAndMag() {
+    editedCurves = lightCurves.curves;
+}
+
+void SetRollAndMag() {
+    lightCurves.curves = editedCurves;
+}
 
 void SetPlotParam() {
     const int zoom = lightCurves.expand;
@@ -94,8 +102,9 @@ DataWord transformed(DataWord word) {
 
 int rowOf(DataWord word, const CurveLook& look) {
     const std::int64_t count = countOf(word);
-    const std::int64_t scaled = look.scale >= 0 ? count >> look.scale : count << -look.scale;
-    return kGraphRows - 1 - static_cast<int>((scaled + look.shift) % kGraphRows);
+    const std::int64_t scaled =
+        look.curve_scale >= 0 ? count >> look.curve_scale : count << -look.curve_scale;
+    return kGraphRows - 1 - static_cast<int>((scaled + look.curve_shift) % kGraphRows);
 }
 
 Deviation CalculateSD(int curve) {
@@ -121,7 +130,7 @@ void LoadPlot(host::TextReader& file) {
     for (auto& channel : lightCurves.curves) {
         for (CurveLook& look : channel) loadLook(file.line().value_or(""), look);
     }
-    editedCurves = lightCurves.curves;
+    GetRollAndMag();
 }
 
 void SavePlot(std::string& file) {

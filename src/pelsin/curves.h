@@ -18,11 +18,11 @@ inline constexpr int kLargestPoint = 5;
 inline constexpr int kWidestZoom = 127;
 
 struct CurveLook {
-    int scale = 16;  // the magnification: how far the count is shifted to the right
-    int shift = 0;   // the roll, in rows
-    int colour = 0;
-    bool activ = true;
-    int size = 0;  // of a point; 0 draws nothing
+    int curve_scale = 16;  // the magnification: how far the count is shifted to the right
+    int curve_shift = 0;   // the roll, in rows
+    int curve_colour = 0;
+    bool curve_activ = true;
+    int curve_size = 0;  // of a point; 0 draws nothing
 
     bool operator==(const CurveLook&) const = default;
 };
@@ -54,6 +54,10 @@ struct LightCurvePlot {
 extern LightCurvePlot lightCurves;
 // What the plot dialog edits. Only its OK, or a key of the main screen, puts a value into force.
 extern CurveLooks editedCurves;
+
+// Copy the looks in force to the edited ones, and back.
+void GetRollAndMag();
+void SetRollAndMag();
 
 inline CurveLook& lookOf(CurveLooks& looks, int curve) {
     return looks[curve >> 4][curve & 0x0F];

@@ -21,7 +21,7 @@ using link::DataWord;
 
 void PutPixel(BITMAP* graph, int x, DataWord word) {
     const CurveLook& look = lookOf(lightCurves.curves, link::curveOf(word));
-    if (look.activ) plotPoint(graph, {x, rowOf(word, look)}, look.colour, look.size);
+    if (look.curve_activ) plotPoint(graph, {x, rowOf(word, look)}, look.curve_colour, look.curve_size);
 }
 
 // Groups share a column by their numbers in the series, so they stay together while new ones arrive.
@@ -54,7 +54,8 @@ std::string valueText(DataWord word) {
 
 void PutData(BITMAP* datawin, DataWord word, int y) {
     const CurveLook& look = lookOf(lightCurves.curves, link::curveOf(word));
-    drawText(datawin, valueText(word), {common::valueColumnOf(word), y}, look.activ ? look.colour : kFace);
+    drawText(datawin, valueText(word), {common::valueColumnOf(word), y},
+             look.curve_activ ? look.curve_colour : kFace);
     drawText(datawin, {common::FilterABR(word)}, {5, y}, kBlack);
 }
 

@@ -22,16 +22,16 @@ bool inDialog() {
 }
 
 void magnify(int curve, int step) {
-    int& scale = lookOf(editedCurves, curve).scale;
+    int& scale = lookOf(editedCurves, curve).curve_scale;
     scale = std::clamp(scale + step, kLeastScale, kMostScale);
-    if (!inDialog()) lookOf(lightCurves.curves, curve).scale = scale;
+    if (!inDialog()) lookOf(lightCurves.curves, curve).curve_scale = scale;
     common::requestRedraw();
 }
 
 void roll(int curve, int step) {
-    int& shift = lookOf(editedCurves, curve).shift;
+    int& shift = lookOf(editedCurves, curve).curve_shift;
     shift = wrapped(shift + step, kGraphRows);
-    if (!inDialog()) lookOf(lightCurves.curves, curve).shift = shift;
+    if (!inDialog()) lookOf(lightCurves.curves, curve).curve_shift = shift;
     common::requestRedraw();
 }
 
@@ -86,9 +86,9 @@ int SelectFilterEdit(Button* button) {
 
 int ChangeMagnification(Button* button) {
     const Pressed look{*button};
-    const int before = lookOf(editedCurves, CFMASK()).scale;
+    const int before = lookOf(editedCurves, CFMASK()).curve_scale;
     magnify(CFMASK(), button->value);
-    if (lookOf(editedCurves, CFMASK()).scale == before) host::bell();
+    if (lookOf(editedCurves, CFMASK()).curve_scale == before) host::bell();
     return 1;
 }
 

@@ -21,19 +21,19 @@ CurveLook& selected() {
 }
 
 int ChangeDispley(Window* /*window*/) {
-    selected().activ = !selected().activ;
+    selected().curve_activ = !selected().curve_activ;
     return 1;
 }
 
 int ChangeColour(Button* button) {
     const Pressed look{*button};
-    selected().colour = wrapped(selected().colour + button->value, kColours);
+    selected().curve_colour = wrapped(selected().curve_colour + button->value, kColours);
     return 1;
 }
 
 int ChangeSize(Button* button) {
     const Pressed look{*button};
-    selected().size = std::clamp(selected().size + button->value, 0, kLargestPoint);
+    selected().curve_size = std::clamp(selected().curve_size + button->value, 0, kLargestPoint);
     return 1;
 }
 
@@ -76,10 +76,10 @@ void showMark(Window* mark, bool on) {
 
 void showSelectedCurve() {
     const CurveLook& look = selected();
-    showMark(&output_40, look.activ);
-    text_in_window(std::to_string(look.scale), &output_41);
-    text_in_window(std::to_string(look.shift), &output_42);
-    DrawPoint(&output_43, look.colour, look.activ ? look.size : 0);
+    showMark(&output_40, look.curve_activ);
+    text_in_window(std::to_string(look.curve_scale), &output_41);
+    text_in_window(std::to_string(look.curve_shift), &output_42);
+    DrawPoint(&output_43, look.curve_colour, look.curve_activ ? look.curve_size : 0);
     text_in_window(std::to_string(lightCurves.expand), &output_49);
     lookAndZoomShown = {look, lightCurves.expand};
 }
@@ -98,7 +98,7 @@ void followChanges(KeyCode /*code*/) {
 }
 
 int OKButton_E(Button* button) {
-    lightCurves.curves = editedCurves;
+    SetRollAndMag();
     for (const auto& [mark, on] : kOptionMarks) *on = mark->state != 0;
     for (const auto& [field, number] : kOptionNumbers) *number = host::toInt(field->text);
     return CancelButton(button);
@@ -147,7 +147,7 @@ constexpr Line kLines[] = {{{10, 40}, {26, 40}},    {{120, 40}, {370, 40}},   {{
 void DispleySetting() {
     {
         const OpenDialog dialog({we, be, plate_text3, kLines});
-        editedCurves = lightCurves.curves;
+        GetRollAndMag();
         DispleyActivChannel();
         SetDispleyOptions();
         dialog.run(followChanges);

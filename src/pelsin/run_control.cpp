@@ -62,18 +62,12 @@ bool resume() {
     return link::positionOptics() && awaitStartMoment() && common::startCounting();
 }
 
-void failStart() {
-    job = false;
-    BellBell(3);
-    common::GO_Button();
-}
-
 void startOrContinue() {
     link::takeWaitingRecords();
     link::qCommand = false;
     if (!working && (common::refuseSetup(objectionToSetup()) || !settleUnsavedData()))
         return common::GO_Button();
-    if ((!working && !prepareFreshRun()) || !resume()) return failStart();
+    if ((!working && !prepareFreshRun()) || !resume()) return common::failStart();
     working = true;
     BellBell(1);
 }

@@ -2,6 +2,7 @@
 
 #include "common/data_ring.h"
 #include "common/preference_fields.h"
+#include "kit/painters.h"
 #include "link/names.h"
 #include "link/status.h"
 #include "pelsin/curves.h"
@@ -49,7 +50,7 @@ void selectNextFilter() {
 }
 
 void DispleyActivChannel() {
-    output_5.colour = output_6.colour = lookOf(lightCurves.curves, CFMASK()).colour;
+    output_5.colour = output_6.colour = lookOf(lightCurves.curves, CFMASK()).curve_colour;
     kit::text_in_window(link::chnList[selectedChannel()], &output_5);
     kit::text_in_window(common::letterFields[selectedFilter()].text, &output_6);
     common::requestRedraw();

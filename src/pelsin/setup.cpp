@@ -63,7 +63,7 @@ std::span<const link::InstructionLine> ApplayOptions() {
 }
 
 void ActivChannelAndFilter() {
-    link::useChannels(common::markedChannels());
+    link::SetPackLenght(common::markedChannels());
     activ_filter_index.clear();
     for (int f = 0; f < link::kWheelPositions; ++f) {
         if (common::markedFilters()[f]) activ_filter_index.push_back(f);

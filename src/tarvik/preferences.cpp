@@ -7,6 +7,7 @@
 #include "common/sensitivity.h"
 #include "host/console.h"
 #include "host/text.h"
+#include "kit/dialog.h"
 #include "kit/line_editor.h"
 #include "kit/messages.h"
 #include "link/status.h"

@@ -6,6 +6,7 @@
 #include "common/preference_fields.h"
 #include "host/clock.h"
 #include "host/text.h"
+#include "kit/painters.h"
 #include "kit/time_of_day.h"
 #include "tarvik/statistics.h"
 

@@ -38,13 +38,6 @@ bool SendInstructions() {
     return boxHasTable;
 }
 
-// GO continues the run from here, unless it had not begun.
-void failStart() {
-    job = false;
-    BellBell(3);
-    common::GO_Button();
-}
-
 bool prepareFreshRun() {
     common::ReInstalPlot();
     deriveSetup();
@@ -63,7 +56,7 @@ void startOrContinue() {
         return common::GO_Button();
 
     const bool prepared = working ? boxHasTable || SendInstructions() : prepareFreshRun();
-    if (!prepared || !link::positionOptics() || !common::startCounting()) return failStart();
+    if (!prepared || !link::positionOptics() || !common::startCounting()) return common::failStart();
     working = true;
     BellBell(3);
 }
@@ -84,7 +77,7 @@ bool AutoAccumulate() {
     if (!seriesHasEnded(!ContinueAsquicition(setup.nmax), 2500)) return false;
     NewNumberOfExposure(setup.Nmax);
     ChangeMicroExposure();
-    if (!SendInstructions() || !common::startCounting()) failStart();
+    if (!SendInstructions() || !common::startCounting()) common::failStart();
     return true;
 }
 
@@ -123,7 +116,7 @@ int StartAccum(Button* button) {
 void ReStartAccum() {
     link::restart = false;
     if (!job) return;  // the user has ended the run meanwhile
-    if (!link::positionOptics() || !common::startCounting()) return failStart();
+    if (!link::positionOptics() || !common::startCounting()) return common::failStart();
     BellBell(3);
 }
 

@@ -79,7 +79,7 @@ void deriveSetup() {
 
 // In mode S the wheel also stops where Ch3 sees a used filter, so that the sky is measured through each.
 void ActivChannelAndFilter() {
-    link::useChannels(common::markedChannels());
+    link::SetPackLenght(common::markedChannels());
     std::ranges::transform(common::letterFields, common::fname.begin(), common::letterOf, &kit::Window::text);
     did_auto = !automaticSeriesIsMarked();
 

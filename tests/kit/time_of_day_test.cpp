@@ -1,5 +1,6 @@
 #include "kit/time_of_day.h"
 
+#include "kit/clock_field.h"
 #include "workbench.h"
 
 namespace photometer::test {

@@ -66,11 +66,11 @@ TEST_F(Commands, TheBWheelsMoveOnlyForCh2) {
     photo_status.startFilters = {3, 4};
     photo_status.startApertures = {5, 6};
     cable.answers = std::string(11, 'y');
-    link::useChannels({true, true, true});
+    link::SetPackLenght({true, true, true});
     EXPECT_NEAR(timeOf([] { EXPECT_TRUE(link::positionOptics()); }) / 1ms, 2500, 50);
     EXPECT_EQ(written(), "1000u0003u1100u0104u0205u0306u0402u");
 
-    link::useChannels({true, false, true});
+    link::SetPackLenght({true, false, true});
     EXPECT_NEAR(timeOf([] { EXPECT_TRUE(link::positionOptics()); }) / 1ms, inPelsin() ? 1500 : 2500, 50);
     EXPECT_EQ(written(), "1000u0003u0205u0402u");
 }

@@ -1,7 +1,7 @@
 #include "host/text.h"
 #include "link/firmware_file.h"
-#include "link/variant.h"
 #include "link/serial_port.h"
+#include "link/variant.h"
 #include "link_night.h"
 
 namespace photometer::test {

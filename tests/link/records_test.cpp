@@ -16,7 +16,7 @@ class Records : public OnCable {
 protected:
     Records() {
         common::QQinit(1024, 64);
-        link::useChannels({true, false, true});
+        link::SetPackLenght({true, false, true});
     }
 
     std::optional<DataGroup> nextGroup() {

@@ -324,13 +324,13 @@ TEST_F(Plot, TheDialogsChangesWaitForOkExceptTheZoom) {
     press(altKey('o'));
     closeMenu();
     EXPECT_EQ(lightCurves.curves[0][0],
-              (pelsin::CurveLook{.scale = 1, .shift = 255, .colour = 14, .size = 2}));
+              (pelsin::CurveLook{.curve_scale = 1, .curve_shift = 255, .curve_colour = 14, .curve_size = 2}));
     EXPECT_THAT(columnsOf(14), ElementsAre(606, 607, 609));
     EXPECT_TRUE(showsDeviation("      40.0  75.000%"));
 
     setOptions("ps");
     EXPECT_THAT(dots(14), IsEmpty());
-    EXPECT_EQ(lightCurves.curves[0][0].size, 3);
+    EXPECT_EQ(lightCurves.curves[0][0].curve_size, 3);
     EXPECT_TRUE(lightCurves.sky_on) << "the same key serves both";
 }
 
