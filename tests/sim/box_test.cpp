@@ -61,10 +61,10 @@ TEST_F(MeasuringBox, KeepsTheTimesOfItsTableAndFinishesTheCycleWhenAsked) {
     EXPECT_THAT(ask("q", 3400ms), testing::Not(testing::HasSubstr("y")));
     EXPECT_THAT(wait(1h), MatchesRegex("h11[0-9A-F]{26}\ny"));
 
-    const std::vector<double> ends{0, 1.115, 2.115, 3.23, 4.23, 5.345, 6.345, 7.46};
-    ASSERT_EQ(sent.size(), ends.size());
+    const std::vector<double> endsInMs{0, 1115, 2115, 3230, 4230, 5345, 6345, 7460};
+    ASSERT_EQ(sent.size(), endsInMs.size());
     for (std::size_t i = 0; i < sent.size(); ++i) {
-        EXPECT_NEAR(sent[i].ticks - sent[0].ticks, ends[i] * kTicksPerSecond, 1) << i;
+        EXPECT_NEAR(sent[i].ticks - sent[0].ticks, endsInMs[i] / 1000 * kTicksPerSecond, 1) << i;
         EXPECT_EQ(sent[i].position, "10011001"[i] - '0') << i;
     }
 }
