@@ -59,7 +59,7 @@ void SeriesNight::continueRun() {
 }
 
 void SeriesNight::record(std::size_t exposures) {
-    waitUntil([this, wanted = sent.size() + exposures] { return sent.size() >= wanted; }, "exposures");
+    waitForRecords(exposures);
     wait(50ms);
 }
 

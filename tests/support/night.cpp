@@ -200,6 +200,10 @@ void Night::waitForToast(const std::string& text) {
     waitUntil([&] { return machine.exitStatus || !isShown(); }, "the toast \"" + text + "\" to go");
 }
 
+void Night::waitForRecords(std::size_t more) {
+    waitUntil([this, wanted = sent.size() + more] { return sent.size() >= wanted; }, "more records");
+}
+
 void Night::waitForExit() {
     waitUntil([this] { return machine.exitStatus.has_value(); }, "the program to end");
 }

@@ -72,6 +72,8 @@ protected:
     void waitForText(const std::string& text, Duration patience = 300s);
     // Until it has come and gone again.
     void waitForToast(const std::string& text);
+    // Until the box has sent that many more, intact.
+    void waitForRecords(std::size_t more);
     void waitForExit();
     static bool shows(const std::string& text, Rect within = kWholeScreen);
 

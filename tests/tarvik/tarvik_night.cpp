@@ -83,10 +83,6 @@ void TarvikNight::go() {
     waitUntil([this] { return box.isCounting(); }, "the box to count");
 }
 
-void TarvikNight::waitForRecords(std::size_t more) {
-    waitUntil([this, wanted = sent.size() + more] { return sent.size() >= wanted; }, "more records");
-}
-
 void TarvikNight::pause() {
     press('g');
     waitUntil([this] { return !box.isCounting() && goIsReleased(); }, "the run to pause");

@@ -37,7 +37,6 @@ protected:
 
     // GO, until the box counts.
     void go();
-    void waitForRecords(std::size_t more);
     // GO during a run, until the box has finished its cycle and the program is at rest.
     void pause();
     // Answers the save question, once it is there.
