@@ -11,7 +11,8 @@ std::optional<std::string> SerialInstrument::open() {
 
 void SerialInstrument::close() {
     open_ = false;
-    outbound_.clear();
+    const std::string underWay = outbound_.take(Duration::max());
+    if (onCutOff) onCutOff(underWay);
 }
 
 void SerialInstrument::setSpeed(int baud) {

@@ -26,6 +26,9 @@ public:
     // While set, nothing that the device says reaches the line.
     bool silent = false;
 
+    // Tells a test what was still on its way to the computer when the port was closed.
+    std::function<void(const std::string& bytes)> onCutOff;
+
 protected:
     virtual void hear(char /*byte*/) {}
 

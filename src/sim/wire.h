@@ -22,7 +22,6 @@ public:
     void occupy(long bytes, Duration now);
     // The bytes that have arrived.
     std::string take(Duration now);
-    void clear() { bytes_.clear(); }
 
     std::optional<Duration> nextByte() const;
     std::optional<Duration> nextWholeMessage() const;

@@ -37,6 +37,7 @@ protected:
         link();
         box.onRecord = [this](const auto& exposure, std::string& record) { carry(exposure, record); };
         box.onCommand = [this](const std::string& command) { return conductFor(command); };
+        box.onCutOff = [this](const std::string& bytes) { excuseIfCutOff(bytes); };
 
         keepTheRunGoing();
         wait(5s);
@@ -90,6 +91,13 @@ private:
         if (spoilt) spoil(record);
         const bool due = !spoilt && !box.silent && link::photo.isOpen();
         ledger_.push_back({dataLineOf(exposure), machine.now(), due});
+        lastRecord_ = record;
+    }
+
+    // A record that is half-way down the line at Unlink has never reached the computer.
+    void excuseIfCutOff(const std::string& bytes) {
+        note("closed ahead of " + testing::PrintToString(bytes));
+        if (!bytes.empty() && lastRecord_.ends_with(bytes)) ledger_.back().due = false;
     }
 
     // Never with a digit: one that takes another's place cannot be noticed.
@@ -312,10 +320,11 @@ private:
     struct Entry {
         std::string line;
         Duration sentAt;
-        bool due;                              // it was intact, and the port open
+        bool due;                              // it was intact, and the port open to its end
         std::optional<std::string> savedIn{};  // the run, by its first line
     };
     std::vector<Entry> ledger_;
+    std::string lastRecord_;
     std::mt19937 random_;
     Duration dawn_ = 2 * kMidnight;
     bool troubled_ = false;
