@@ -166,7 +166,9 @@ void CCDFullMenu() {
 int ScanImage(Window* window) {
     const ShownPointer shown;
     Point last;
-    for (Point at = pointerPosition(); window->area.holdsStrictly(at); at = pointerPosition()) {
+    for (host::Pointer pointer = host::pointer(); pointer.inWindow; pointer = host::pointer()) {
+        const Point at{pointer.x, pointer.y};
+        if (!window->area.holdsStrictly(at)) break;
         if (at != last) readOut(at);
         last = at;
         host::idle();

@@ -11,6 +11,7 @@ namespace {
 std::string bagBeside(const std::string& path) {
     const std::string folder = path.substr(0, path.find_last_of("/\\") + 1);
     const std::string bag = folder + "BAG";
+    host::removeIfEmptyAndForbidden(bag);
     if (!host::isFolder(bag)) host::makeFolder(bag);
     return bag + (folder.ends_with('\\') ? '\\' : '/');
 }
@@ -19,6 +20,7 @@ std::string bagBeside(const std::string& path) {
 int movesLogged() {
     constexpr int kPiece = 127;
     const char* name = variant.dataSets.bagLog;
+    host::removeIfEmptyAndForbidden(name);
     if (!host::exists(name)) host::File(name, host::File::kExtend);
     host::TextReader log(name);
     int count = 0;

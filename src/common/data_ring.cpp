@@ -49,6 +49,7 @@ bool openDataFile() {
     const auto old = host::fileInfo(variant.dataFile);
     const bool worthKeeping = old && (old->size > 0 || !host::exists(variant.backupFile));
     if (worthKeeping && !host::moveFile(variant.dataFile, variant.backupFile)) return false;
+    host::removeIfEmptyAndForbidden(variant.dataFile);
     fd = host::File(variant.dataFile, host::File::kCreate, kOwnerOnly);
     return static_cast<bool>(fd);
 }
@@ -152,7 +153,7 @@ void flushOrWarn() {
 // killed half-way leaves no part of it to pass for the whole.
 bool replaceSeries(int channels, const std::function<std::optional<DataGroup>()>& next) {
     if (!fd && !FileOpen()) return false;  // an older data file may still be in the way
-    const std::string draftName = std::string(variant.dataFile) + ".new";
+    const std::string draftName = std::string(variant.dataFile) + host::kDraftSuffix;
     host::File draft(draftName, host::File::kCreate, kOwnerOnly);
     host::TextWriter writer(draft);
     std::int64_t groups = 0;

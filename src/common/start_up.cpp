@@ -6,6 +6,7 @@
 #include "common/wiring.h"
 #include "host/clock.h"
 #include "host/console.h"
+#include "host/files.h"
 #include "host/leaving.h"
 #include "host/machine.h"
 #include "host/memory.h"
@@ -82,6 +83,10 @@ void rescueCounts() {
 }  // namespace
 
 bool startUp(std::span<const char* const> arguments) {
+    if (!host::claimWorkingFolder(variant.name[0])) {
+        host::report(format("%s is already running in this folder", variant.name));
+        return false;
+    }
     print(format("%s: %s\n", variant.name, variant.purpose));
     const bool simulated = wireInstruments();
     if (!chooseFirmware(arguments.size() > 1 ? arguments[1] : nullptr)) return false;

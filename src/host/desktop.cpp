@@ -5,8 +5,10 @@
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+#include <xalleg.h>
 
 #include <algorithm>
+#include <atomic>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <utility>
 
 #include "host/clock.h"
+#include "host/console.h"
 #include "host/graphics.h"
 #include "host/leaving.h"
 
@@ -27,9 +30,27 @@ constexpr int kWavesPerLoop = 100;
 
 // The graphics library sends SIGTERM for its emergency keys.
 void catchSignals() {
-    for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, askToLeave);
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, askToLeave);
+    if (std::signal(SIGHUP, SIG_IGN) != SIG_IGN) std::signal(SIGHUP, askToLeave);  // nohup has its way
     // These would end a night for a write that can simply fail.
     for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, SIG_IGN);
+}
+
+// By a real signal, which also ends a wait for a key in the terminal.
+int onDisplayLost(Display* /*display*/) {
+    static std::atomic_flag told;
+    if (!told.test_and_set()) report("The display is lost");
+    return kill(getpid(), SIGTERM);
+}
+
+// Left to itself, Xlib calls exit() from whichever thread notices, and the counts in memory are gone.
+void catchDisplayLoss() {
+    XSetIOErrorHandler(onDisplayLost);
+    // The thread that has noticed holds the display's lock, for which one that draws would wait for ever.
+    XSetIOErrorExitHandler(
+        _xwin.display, [](Display* display, void*) { XUnlockDisplay(display); }, nullptr);
+    // A window that was destroyed from outside shows as an error at the next drawing.
+    XSetErrorHandler([](Display* display, XErrorEvent*) { return onDisplayLost(display); });
 }
 
 // The library hands keys over in bursts, and the programs keep only the last key of a pass. So each key is
@@ -42,8 +63,9 @@ void postSpaced(KeyCode code) {
 }
 
 // The modifiers must be taken here: by the time the program reads the key, they may have changed.
+// The public `key_shifts` is one event old, and still holds an Alt that was released in another window.
 int onKey(int character, int* scanCode) {
-    if (const KeyCode code = translateKey(*scanCode, character, key_shifts)) postSpaced(code);
+    if (const KeyCode code = translateKey(*scanCode, character, _key_shifts)) postSpaced(code);
     *scanCode = 0;  // with no character either, this keeps the key out of the library's own buffer
     return 0;
 }
@@ -138,6 +160,7 @@ Failure Desktop::openScreen(const std::string& title) {
     }
     set_display_switch_mode(SWITCH_BACKGROUND);
     set_close_button_callback(askToClose);
+    catchDisplayLoss();
     return std::nullopt;
 }
 
@@ -159,7 +182,7 @@ Failure Desktop::installMouse(void (*hook)(int flags)) {
 }
 
 Pointer Desktop::pointer() {
-    return {mouse_x, mouse_y, (mouse_b & 1) != 0};
+    return {mouse_x, mouse_y, (mouse_b & 1) != 0, mouse_on_screen() != 0};
 }
 
 void Desktop::movePointer(int x, int y) {

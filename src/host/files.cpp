@@ -122,6 +122,18 @@ std::vector<FileInfo> listFiles(const std::string& folder) {
     return files;
 }
 
+bool leadsTo(const std::string& path, const std::string& name) {
+    namespace fs = std::filesystem;
+    constexpr int kMostLinks = 40;
+    std::error_code error;
+    fs::path end = fs::path(".") / nativePath(path);
+    for (int links = 0; links < kMostLinks && fs::is_symlink(end, error); ++links) {
+        end = end.parent_path() / fs::read_symlink(end, error);
+    }
+    return fs::equivalent(end, name, error) ||
+           (end.filename() == name && fs::equivalent(end.parent_path(), ".", error));
+}
+
 bool makeFolder(const std::string& path) {
     return diskAccepts(path) && mkdir(nativePath(path).c_str(), 0777) == 0;
 }
@@ -134,6 +146,27 @@ void removeFile(const std::string& path) {
     unlink(nativePath(path).c_str());
 }
 
+void removeIfEmptyAndForbidden(const std::string& path) {
+    const std::string native = nativePath(path);
+    if (access(native.c_str(), R_OK | W_OK) == 0) return;
+    const auto file = fileInfo(path);
+    file && file->size == 0 ? unlink(native.c_str()) : rmdir(native.c_str());
+}
+
+// The lock is on one byte of the folder itself, so there is no file to be left behind or deleted. A folder
+// takes only shared locks: each process takes its own, and then looks for another's.
+bool claimWorkingFolder(char key) {
+    const int folder = open(".", O_RDONLY | O_CLOEXEC);  // never closed
+    struct flock own {};
+    own.l_type = F_RDLCK;
+    own.l_start = key;
+    own.l_len = 1;
+    struct flock other = own;
+    other.l_type = F_WRLCK;
+    return fcntl(folder, F_OFD_SETLK, &own) != 0 || fcntl(folder, F_OFD_GETLK, &other) != 0 ||
+           other.l_type == F_UNLCK;
+}
+
 std::optional<std::string> readFile(const std::string& path) {
     const File file(path, File::kRead);
     if (!file) return std::nullopt;
@@ -143,7 +176,7 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 bool replaceFile(const std::string& path, std::string_view contents) {
-    const std::string draft = path + ".new";
+    const std::string draft = path + kDraftSuffix;
     File file(draft, File::kCreate);
     if (file.writeAt(0, contents) && file.commit() && moveFile(draft, path)) return true;
     removeFile(draft);

@@ -59,12 +59,23 @@ std::optional<FileInfo> fileInfo(const std::string& path);
 // The plain files that are not hidden, by name.
 std::vector<FileInfo> listFiles(const std::string& folder);
 
+// Whether writing to the path would reach the file of this name in the working folder, which need not exist.
+bool leadsTo(const std::string& path, const std::string& name);
+
 bool makeFolder(const std::string& path);
 // Replaces a file at `to`.
 bool moveFile(const std::string& from, const std::string& to);
 void removeFile(const std::string& path);
+// A start with sudo leaves files and folders that others may not write to. An empty one can be made anew.
+void removeIfEmptyAndForbidden(const std::string& path);
+
+// Holds the working folder under this key until the process ends. False when another process holds it so;
+// true also where the folder allows no lock.
+bool claimWorkingFolder(char key);
 
 std::optional<std::string> readFile(const std::string& path);
+// A file is written under its name and this, before it takes the old one's place.
+inline constexpr const char* kDraftSuffix = ".new";
 // The old file stays until the new one is complete and on the disk.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents);
 // Appends all of the text or none of it.

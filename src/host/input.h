@@ -18,6 +18,7 @@ struct Pointer {
     int x = 0;
     int y = 0;
     bool leftHeld = false;
+    bool inWindow = true;  // otherwise x and y are where it was last seen there
 };
 
 Pointer pointer();

@@ -8,7 +8,8 @@ namespace photometer::host {
 void askToClose();
 bool takeCloseRequest();
 
-// A signal or the emergency keys. The next pause or polling pass runs `rescue` and ends the program.
+// A signal, the emergency keys or a lost display. The next pause or polling pass runs `rescue` and ends the
+// program.
 void askToLeave(int signal);
 void beforeLeaving(void (*rescue)());
 void leaveIfAsked();

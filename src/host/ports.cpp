@@ -7,7 +7,6 @@
 #include "host/clock.h"
 #include "host/console.h"
 #include "host/machine.h"
-#include "host/uart.h"
 
 namespace photometer::host {
 namespace {
@@ -97,7 +96,7 @@ void plugParallelLine(std::shared_ptr<ParallelLine> line) {
     parallelLine = std::move(line);
 }
 
-bool connectUart(int base, int irq) {
+bool connectUart(int base, int irq, Backlog backlog) {
     const InterruptsOff off;
     SerialSocket* socket = socketAt(base);
     if (socket == nullptr) return false;
@@ -106,7 +105,7 @@ bool connectUart(int base, int irq) {
         report(socket->name + ": " + *failure);
         return false;
     }
-    socket->uart.emplace(*socket->line);
+    socket->uart.emplace(*socket->line, backlog);
     socket->irq = irq;
     machine().linesChanged();
     return true;

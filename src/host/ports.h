@@ -9,6 +9,7 @@
 
 #include "host/parallel_line.h"
 #include "host/serial_line.h"
+#include "host/uart.h"
 
 // A small PC: the I/O port bus with its UARTs and its parallel port, and the interrupt lines.
 namespace photometer::host {
@@ -26,7 +27,7 @@ void plugParallelLine(std::shared_ptr<ParallelLine> line);
 
 // Opens the line at this address and gives it a UART that raises `irq`. Fails when nothing is plugged in
 // there, or, with the reason on the error stream, when the line cannot be had.
-bool connectUart(int base, int irq);
+bool connectUart(int base, int irq, Backlog backlog = Backlog::kKeptWhole);
 void disconnectUart(int base);
 
 // While one of these lives no handler runs; those that became due run when it ends.

@@ -11,6 +11,7 @@ namespace {
 using namespace uart;
 
 constexpr std::size_t kReceiveQueueLimit = 64 << 20;  // over an hour and a half at full speed
+constexpr std::size_t kNewestBytes = 64 << 10;
 constexpr std::size_t kTransmitFifoSize = 16;
 constexpr int kBaudAtDivisorOne = 115200;
 constexpr int kDataReady = 0x01;
@@ -102,6 +103,9 @@ bool Uart::receive() {
         overflowed_ = overflowed_ && bytes.empty();
     } else if (!std::exchange(overflowed_, true)) {
         report("serial port: 64 MiB are waiting unread; further bytes are lost");
+    }
+    if (backlog_ == Backlog::kNewestOnly && incoming_.size() > kNewestBytes) {
+        incoming_.erase(incoming_.begin(), incoming_.end() - kNewestBytes);
     }
     return !bytes.empty();
 }

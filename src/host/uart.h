@@ -40,10 +40,13 @@ enum ModemControl { kDtr = 0x01, kRts = 0x02, kInterruptOutput = 0x08 };
 
 }  // namespace uart
 
-// A 16550A whose receive FIFO is so deep that no byte is lost while nobody reads.
+// What becomes of the bytes that arrive while nobody reads.
+enum class Backlog { kKeptWhole, kNewestOnly };
+
+// A 16550A whose receive FIFO can be so deep that no byte is lost.
 class Uart {
 public:
-    explicit Uart(SerialLine& line) : line_(line) {}
+    Uart(SerialLine& line, Backlog backlog) : line_(line), backlog_(backlog) {}
 
     std::uint8_t read(int offset);
     void write(int offset, std::uint8_t value);
@@ -62,6 +65,7 @@ private:
     SerialLine& line();
 
     SerialLine& line_;
+    Backlog backlog_;
     std::deque<char> incoming_;
     std::string outgoing_;
     bool overflowed_ = false;

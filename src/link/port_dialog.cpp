@@ -69,7 +69,9 @@ void closePort(SerialPort* port) {
 const char* openPort(SerialPort* port) {
     const int base = Portnum[output_36.index];
     const int irq = host::toInt(output_37.text);
-    const int type = host::connectUart(base, irq) ? uart_detect_type(base) : kNoUart;
+    // The receiver talks all night, and only the monitor listens, to the newest.
+    const auto backlog = port == &gps ? host::Backlog::kNewestOnly : host::Backlog::kKeptWhole;
+    const int type = host::connectUart(base, irq, backlog) ? uart_detect_type(base) : kNoUart;
     if (type == kNoUart) {
         host::bell();
         return "No port found";

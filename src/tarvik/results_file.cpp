@@ -20,16 +20,50 @@ using common::qplot;
 using host::format;
 using host::TextWriter;
 
+constexpr const char* kResultsFile = "tarvik.dat";
 constexpr const char* kSummaryFile = "tmp.tvk";
 
-host::File result_file;
-std::int64_t wholeBlocksSize = 0;
+host::File result_file;  // stays open, so that its blocks outlive its name
 std::string program;
 std::optional<std::string> unwrittenSummary;  // the file then describes an earlier run
 
 bool resultsFileIsOpen() {
-    if (!result_file) result_file = common::FileOpenAandBag("tarvik.dat", program);
+    if (!result_file) result_file = common::FileOpenAandBag(kResultsFile, program);
     return static_cast<bool>(result_file);
+}
+
+void CopyFile(const host::File& source, TextWriter& target) {
+    std::array<char, 65536> piece;
+    for (std::int64_t at = 0; at < source.size();) {
+        const std::size_t count = source.readAt(at, piece.data(), piece.size());
+        if (count == 0) return target.spoil();
+        target << std::string_view(piece.data(), count);
+        at += static_cast<std::int64_t>(count);
+    }
+}
+
+// An editor may have put another file in its place. When the name is gone, it is made anew.
+bool reopenResultsFile(host::File::Mode mode) {
+    const bool gone = !host::exists(kResultsFile);
+    host::File named(kResultsFile, gone ? host::File::kCreate : mode);
+    if (!named) return false;
+    if (gone) {
+        TextWriter copy(named);
+        CopyFile(result_file, copy);
+        if (!copy.finish()) {
+            host::removeFile(kResultsFile);
+            return false;
+        }
+    }
+    result_file = std::move(named);
+    return true;
+}
+
+// A note that was added by hand may lack its line's end.
+bool endsInMidLine(const host::File& file) {
+    char last = '\n';
+    file.readAt(file.size() - 1, &last, 1);
+    return last != '\n';
 }
 
 std::string settingsSummary() {
@@ -100,27 +134,16 @@ void SaveDatumInFile(TextWriter& file) {
 }
 
 bool appendBlock() {
-    if (!common::QQfls() || !resultsFileIsOpen()) return false;
-    TextWriter file(result_file, wholeBlocksSize);
+    if (!common::QQfls() || !resultsFileIsOpen() || !reopenResultsFile(host::File::kExtend)) return false;
+    TextWriter file(result_file, result_file.size());
+    if (endsInMidLine(result_file)) file << "\n";
     SavePreferencisInDatumFile(file);
     for (int channel = 0; channel < link::kChannels; ++channel) {
         if (channelsAtGo[channel]) WriteResult(file, channel);
     }
     WriteError(file);
     SaveDatumInFile(file);
-    if (!file.finish()) return false;
-    wholeBlocksSize = result_file.size();
-    return true;
-}
-
-void CopyFile(const host::File& source, std::int64_t size, TextWriter& target) {
-    std::array<char, 65536> piece;
-    for (std::int64_t at = 0; at < size;) {
-        const std::size_t count = source.readAt(at, piece.data(), std::min(std::ssize(piece), size - at));
-        if (count == 0) return target.spoil();
-        target << std::string_view(piece.data(), count);
-        at += static_cast<std::int64_t>(count);
-    }
+    return file.finish();
 }
 
 }  // namespace
@@ -147,9 +170,11 @@ bool WriteResultAll() {
 }
 
 bool saveDataSet(host::File& file) {
+    // Where a file that is gone cannot be made anew, the one that is still open serves.
+    if (result_file && !reopenResultsFile(host::File::kRead) && host::exists(kResultsFile)) return false;
     TextWriter text(file);
     common::SaveNotesInDatumFile(text);
-    CopyFile(result_file, wholeBlocksSize, text);
+    CopyFile(result_file, text);
     if (!text.finish()) return false;
     modified = common::working = false;
     return true;

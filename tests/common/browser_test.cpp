@@ -1,6 +1,7 @@
 #include <utime.h>
 
 #include <filesystem>
+#include <map>
 
 #include "common/bag.h"
 #include "host/text.h"
@@ -136,6 +137,35 @@ TEST_F(Browser, SaveAsksBeforeItMakesAFolderOrPutsAFileAway) {
     EXPECT_EQ(contentsOf("new/BAG/0.bag"), "precious");
     EXPECT_EQ(contentsOf(bagLog()), "new/BAG/0.bag 8  4:05:06  3/07/2001 a.pls\n");
     EXPECT_THAT(contentsOf("new/a.pls"), HasSubstr(" Date "));
+}
+
+TEST_F(Browser, ADataSetNeverTakesThePlaceOfAWorkingFile) {
+    writeFile("a.bak", "last night");
+    open(0);
+    fs::create_directory_symlink("..", "sets/up");
+    fs::create_symlink("../tarvik.opt", "sets/to nothing");
+    fs::create_symlink("../a.bak", "sets/to the backup");
+    const auto everything = [] {
+        std::map<fs::path, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator("."))
+            files[entry.path()] = entry.is_regular_file() ? contentsOf(entry.path()) : "";
+        return files;
+    };
+    const auto before = everything();
+    const auto saveAs = [this](const std::string& name) {
+        press('n');
+        type(name);
+        press('s');
+        if (shows("File exists")) press('o');
+    };
+    for (const char* name : {"../a.bak", "..\\c.dat", "up/tarvik.dat", "up/sets/../pelsin.ini",
+                             "../a.dat.new", "to nothing", "to the backup"}) {
+        saveAs(name);
+        waitForToast("ERROR");
+        EXPECT_EQ(everything(), before) << name;
+    }
+    saveAs("a.bak");
+    EXPECT_THAT(contentsOf("sets/a.bak"), HasSubstr(" Date ")) << "in another folder the name is free";
 }
 
 using Bag = Night;

@@ -1,5 +1,7 @@
 // Every way of saving, with the disk failing at its first operation, then at its second, and so on.
 
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -48,6 +50,29 @@ TEST_F(FailingDisk, AFreshRunNeverCostsTheDataFileOfTheOneBefore) {
         EXPECT_EQ(runsSavedIn(inPelsin() ? "a.pls" : "tarvik.dat").back(), recorded);
         EXPECT_EQ(contentsOf(inPelsin() ? "a.bak" : "c.bak"), firstRun);
         EXPECT_EQ(contentsOf(data).size(), kGroupSize * recorded.size());
+    });
+}
+
+TEST_F(FailingDisk, WhatAStartWithSudoLeftEmptyIsMadeAnew) {
+    namespace fs = std::filesystem;
+    constexpr uid_t kNobody = 65534;
+    const std::string stem = inPelsin() ? "a" : "c";
+    inFreshFolder([&] {
+        writeFile(stem + ".bak", "last night");
+        for (const char* name : {"a.dat", "c.dat", "tarvik.dat", "index", "index.tvk"}) writeFile(name, "");
+        writeFile("a.pls", "older");
+        fs::create_directory("BAG");
+        for (const char* name : {"a.dat", "c.dat", "tarvik.dat", "index", "index.tvk", "BAG"})
+            fs::permissions(name, fs::perms::owner_read);
+        if (getuid() == 0) {
+            ASSERT_TRUE(chown(".", kNobody, -1) == 0 && setuid(kNobody) == 0);
+        }
+
+        recordARun();
+        save();
+        EXPECT_THAT(runsSavedIn(inPelsin() ? "a.pls" : "tarvik.dat"), ElementsAre(recorded));
+        EXPECT_EQ(countsIn(stem + ".dat"), sentCounts());
+        EXPECT_EQ(contentsOf(stem + ".bak"), "last night");
     });
 }
 

@@ -8,9 +8,12 @@
 
 namespace photometer::test {
 
+// The window lies in the top left corner, and leaves the pointer room beside it.
+constexpr int kDisplayWidth = 800;
+
 Dome::Dome()
-    : display_({"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-fbdir", ".", "-noreset"},
-               "display") {
+    : display({"Xvfb", "-displayfd", "1", "-screen", "0", "800x480x24", "-fbdir", ".", "-noreset"},
+              "display") {
     eyes_.startGraphicsLibrary();
     eyes_.openScreen("");
     waitUntil([] { return contentsOf("display.out").ends_with('\n'); }, "the display");
@@ -60,8 +63,8 @@ void Dome::click(kit::Point at) {
 // Xvfb keeps its pixels at the end of this file, four bytes each. Only black is told from the rest.
 void Dome::look() {
     const std::string frame = contentsOf("Xvfb_screen0");
-    const char* pixel = &frame.at(frame.size() - 4 * host::kScreenWidth * host::kScreenHeight);
     for (int y = 0; y < host::kScreenHeight; ++y) {
+        const char* pixel = &frame.at(frame.size() - 4 * kDisplayWidth * (host::kScreenHeight - y));
         for (int x = 0; x < host::kScreenWidth; ++x, pixel += 4) {
             screen->line[y][x] = (pixel[0] | pixel[1] | pixel[2]) == 0 ? kit::kBlack : kit::kWhite;
         }

@@ -42,9 +42,9 @@ private:
     void look();
 
     VirtualMachine eyes_{{}};
-    Process display_;
 
 protected:
+    Process display;
     std::optional<Process> program;
 };
 

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -21,6 +22,7 @@ public:
         instrument_.box.setSpeed(115200);
         instrument_.box.onRecord = [this](const sim::Box::Exposure& exposure, std::string&) {
             sent_.push_back(exposure);
+            ++records;
         };
         thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
     }
@@ -32,6 +34,8 @@ public:
         thread_ = {};
         return sent_;
     }
+
+    std::atomic<int> records = 0;
 
 private:
     void serve(const std::stop_token& stop) {
@@ -115,6 +119,86 @@ TEST_F(Dome, PelsinRecordsAndSavesASeriesAndASignalLosesNoCount) {
     EXPECT_EQ(waitForExit(), 128 + SIGTERM);
     EXPECT_GT(contentsOf("a.dat").size(), 16 * savedRecords);
     EXPECT_THAT(contentsOf("program.err"), IsEmpty());
+}
+
+class LostDisplay : public Dome {
+protected:
+    // The display goes while a fast run keeps the program drawing, or while its records wait behind a menu.
+    void expectEveryRecordKept(const std::string& name, bool behindMenu, const std::function<void()>& lose) {
+        replaceLine("tarvik.ini", 43, "-1 0 .02");  // exposure
+        replaceLine("tarvik.ini", 63, "0");         // an automatic series that never ends
+        BoxOnCable box;
+        launch(name, {"PHOTOMETER_COMM1=" + box.device()});
+        waitForText(name == "pelsin" ? "should be disabled!" : "Channel 1");
+        press({"c"});  // Pelsin's warnings; in Tarvik the key does nothing
+        link();
+        press({"g"});
+        if (name == "pelsin") waitForText("Interface clock hasn't been");
+        press({"c"});
+        waitUntil([&] { return box.records > 10; }, "records");
+        if (behindMenu) press({"alt+f"});
+        waitUntil([&, more = box.records + 10] { return box.records > more; }, "more records");
+
+        const int sent = box.records - 1;  // the last may still be on the line
+        lose();
+        EXPECT_EQ(waitForExit(), 128 + SIGTERM);
+        EXPECT_GE(contentsOf(name == "pelsin" ? "a.dat" : "c.dat").size(), 16 * sent);
+        EXPECT_EQ(contentsOf("program.err"), "The display is lost\n");
+    }
+};
+
+TEST_F(LostDisplay, TheServerEnds) {
+    expectEveryRecordKept("tarvik", false, [this] { display.signal(SIGTERM); });
+}
+
+TEST_F(LostDisplay, TheConnectionIsCut) {
+    expectEveryRecordKept("pelsin", true, [this] { xdotool({"search", "--name", "Pelsin", "windowkill"}); });
+}
+
+TEST_F(LostDisplay, TheWindowIsDestroyed) {
+    expectEveryRecordKept("tarvik", true, [this] { xdotool({"search", "--name", "Tarvik", "windowclose"}); });
+}
+
+TEST_F(Dome, AFolderServesOneCopyOfEachProgramAndNohupHasItsWay) {
+    std::signal(SIGHUP, SIG_IGN);
+    launch("tarvik", {});
+    waitForText("Channel 1");
+    program->signal(SIGHUP);
+
+    const auto runToItsEnd = [](const std::string& name) {
+        EXPECT_EQ(
+            Process({"env", "-i", "ASAN_OPTIONS=detect_leaks=0", PROGRAM_FOLDER "/" + name, "other.hex"},
+                    "second")
+                .wait(),
+            1);
+        return contentsOf("second.out") + contentsOf("second.err");
+    };
+    EXPECT_EQ(runToItsEnd("tarvik"), "Tarvik is already running in this folder\n");
+    EXPECT_EQ(contentsOf("firmw.ini"), "simbox.hex\n");
+    EXPECT_THAT(runToItsEnd("pelsin"), HasSubstr("No display"));
+
+    program->signal(SIGKILL);
+    EXPECT_EQ(waitForExit(), -SIGKILL);
+    EXPECT_THAT(runToItsEnd("tarvik"), HasSubstr("No display"));
+}
+
+// Without a window manager the keys go to the window under the pointer, until one is given the focus.
+TEST_F(Dome, WhatHappensOutsideTheWindowHoldsNoKey) {
+    launch("tarvik", {});
+    waitForText("Channel 1");
+    click({80, 50});
+    xdotool({"keydown", "alt", "mousemove", "700", "100", "keyup", "alt", "mousemove", "80", "100"});
+    press({"2", "5", "Return"});
+    waitForText("25 ", {10, 40, 160, 60});
+
+    xdotool({"search", "--name", "Tarvik", "windowfocus"});
+    press({"alt+c", "Return"});
+    waitForText("Coordinates");
+    click({500, 90});
+    waitForText("]:");
+    xdotool({"mousemove", "700", "100"});
+    press({"alt+c"});
+    waitForTextToGo("Coordinates");
 }
 
 TEST_F(Dome, WithoutADisplayOneLineSaysSo) {

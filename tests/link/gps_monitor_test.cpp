@@ -169,6 +169,21 @@ TEST_F(GpsMonitor, ASynchronisationThatFailsOrIsAbandonedCountsAsNone) {
     expectNotSynchronised();
 }
 
+TEST_F(GpsMonitor, SentencesDoNotPileUpWhileItIsClosed) {
+    start();
+    open();
+    close();
+    gps.setSpeed(1'000'000'000);
+    receiverSays(std::string(1'000'000, 'x') + '!');
+    wait(1s);
+
+    link::EnableUARTinterrupts(&link::gps, host::uart::kOnReceived);
+    std::string kept;
+    while (link::gps.waiting > 0) kept += static_cast<char>(link::PhotomAnswer(&link::gps));
+    EXPECT_LT(kept.size(), 100'000);
+    EXPECT_TRUE(kept.ends_with('!'));
+}
+
 TEST_F(GpsMonitor, ARunGoesOnBeingRecordedAndKeepsItsClock) {
     startLinked();
     startRun();

@@ -190,6 +190,39 @@ TEST_F(TarvikSaving, AFailedSaveIsAnErrorAndALaterOneWritesOneWholeBlock) {
     EXPECT_EQ(std::ranges::count(contentsOf("tarvik.dat"), '#'), 1);
 }
 
+TEST_F(TarvikSaving, SavesAndDataSetsGoByTheFileThatNowBearsTheName) {
+    prepare();
+    makePausedRun();
+    save();
+    const std::pair<const char*, std::function<void(std::string&)>> meddlings[] = {
+        {"replaced",
+         [](std::string& text) {
+             writeFile("edited", text = "cloudy\n" + text);
+             std::filesystem::rename("edited", "tarvik.dat");
+         }},
+        {"annotated in place", [](std::string& text) { writeFile("tarvik.dat", text += "no line's end"); }},
+        {"removed", [](std::string&) { std::filesystem::remove("tarvik.dat"); }},
+    };
+    for (const auto& [name, meddle] : meddlings) {
+        SCOPED_TRACE(name);
+        std::string earlier = contentsOf("tarvik.dat");
+        meddle(earlier);
+        sent.clear();
+        makePausedRun();
+        save();
+        expectAllSaved({0, 1});
+        EXPECT_THAT(contentsOf("tarvik.dat"), StartsWith(earlier + (earlier.ends_with('\n') ? "#" : "\n#")));
+
+        earlier = contentsOf("tarvik.dat");
+        meddle(earlier);
+        std::filesystem::remove("a.pls");
+        choose('f', 'a');
+        press('s');
+        closeMenu();
+        EXPECT_THAT(contentsOf("a.pls"), testing::EndsWith(" \n" + earlier));
+    }
+}
+
 TEST_F(TarvikSaving, ExitOffersToSaveTheRunAndThenADataSet) {
     writeFile("tarvik.dat", "last night");
     prepare();
