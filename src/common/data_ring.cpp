@@ -138,6 +138,8 @@ void QQadd(const DataGroup& group) {
 }
 
 void QQwrt() {
+    // While the data file is empty, a crash would bring back the series before.
+    if (variant.spillsInBlocks && bank == 0) flushOrWarn();
     if (Index - bank > income) spillOrWarn(bank + (Index - bank - 1) / income * income);
 }
 

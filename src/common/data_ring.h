@@ -37,7 +37,8 @@ bool FileOpen();
 void ReInstalPlot();
 
 void QQadd(const link::DataGroup& group);
-// After each group: writes the blocks that are full. When that begins to fail, the user is told once.
+// After each group: writes the blocks that are full, and with blocks the first group at once. When that
+// begins to fail, the user is told once.
 void QQwrt();
 // Writes all that is pending. False when the data file does not hold the whole series afterwards.
 [[nodiscard]] bool QQfls();

@@ -15,7 +15,6 @@ constexpr Window noteField(int top, KeyCode hotKey, const char* text) {
 }
 
 Window output_plateN = plate({60, 60, 330, 265});
-Window output_30{.area = {170, 70, 315, 90}};  // the date
 Window output_31 = noteField(95, charKey('s'), "Chile");
 Window output_32 = noteField(120, charKey('o'), "NN");
 Window output_33 = noteField(145, charKey('t'), "unknown");
@@ -33,6 +32,9 @@ constexpr WindowList kKeptFields = WindowList(wn).subspan(2);
 
 }  // namespace
 
+Window output_30{.area = {170, 70, 315, 90}};
+Text tonight;
+
 constinit const std::array<NoteLine, 6> noteLines{{{" Date      ", &output_30},
                                                    {" Site      ", &output_31},
                                                    {" Observer  ", &output_32},
@@ -47,7 +49,7 @@ void SetNotes() {
 void StrDate() {
     constexpr const char* days_of_week[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
     const host::Date today = host::computerClock().date;
-    output_30.text =
+    output_30.text = tonight =
         host::format("%02d.%02d.%04d%4s", today.day, today.month, today.year, days_of_week[today.weekday]);
 }
 

@@ -10,7 +10,9 @@
 namespace photometer::common {
 
 void SetNotes();
-// Puts today into the date field.
+extern kit::Window output_30;  // the date, which cannot be edited
+extern kit::Text tonight;      // the date at start-up, also after midnight
+// Puts today into both.
 void StrDate();
 
 // The notes' block of the preference file, which has no date.

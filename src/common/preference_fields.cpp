@@ -75,11 +75,7 @@ void append(std::vector<Record>& list, const auto& more) {
 
 // In the order of the preference file's lines.
 std::vector<Window*> allFields(WindowList own) {
-    std::vector<Window*> fields;
-    for (const std::span<Window> group : std::initializer_list<std::span<Window>>{
-             channelMarks, apertureFields, letterFields, amountFields, filterMarks}) {
-        for (Window& field : group) fields.push_back(&field);
-    }
+    std::vector<Window*> fields = sharedFields();
     append(fields, own.subspan(1));
     return fields;
 }
@@ -133,6 +129,15 @@ PerFilter<Window> filterMarks = filterGrid([](int f, Point at) {
 });
 
 PerFilter<char> fname{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
+
+std::vector<Window*> sharedFields() {
+    std::vector<Window*> fields;
+    for (const std::span<Window> group : std::initializer_list<std::span<Window>>{
+             channelMarks, apertureFields, letterFields, amountFields, filterMarks}) {
+        for (Window& field : group) fields.push_back(&field);
+    }
+    return fields;
+}
 
 void runPreferences(const Dialog& own) {
     std::vector<Window*> w{own.windows.front()};

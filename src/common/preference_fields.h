@@ -23,6 +23,8 @@ extern link::PerFilter<kit::Window> letterFields;
 // A filter's repetitions in Tarvik, and its exposure in Pelsin.
 extern link::PerFilter<kit::Window> amountFields;
 extern link::PerFilter<kit::Window> filterMarks;
+// All of the above.
+std::vector<kit::Window*> sharedFields();
 
 // What a program adds to the dialog. Its windows begin with the plate.
 void runPreferences(const kit::Dialog& own);

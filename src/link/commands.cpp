@@ -4,9 +4,21 @@
 #include "kit/countdown.h"
 #include "kit/messages.h"
 #include "link/records.h"
+#include "link/status.h"
 
 namespace photometer::link {
 namespace {
+
+// A 'y' that is still owed would pass for this command's answer. One that does not come soon was lost.
+void sendCommand(SerialPort* port, std::string_view command) {
+    const auto settled = [] {
+        if (answersOwed > 0) SerialReadData_sim();
+        return answersOwed == 0;
+    };
+    host::waitUntil(settled, std::chrono::seconds(2));
+    answersOwed = 0;
+    SerialWrite(port, command);
+}
 
 // 0 when nothing came. A byte that is no answer may be the beginning of a record, which is not to be lost.
 int awaitByte(int timeOut) {
@@ -24,7 +36,7 @@ CommandAnswer awaitAnswer(int timeOut) {
 }
 
 CommandAnswer _ComandU(int a, int b, int c, int d, int timeOut) {
-    SerialWrite(&photo, host::format("%X%X%X%Xu", a, b, c, d));
+    sendCommand(&photo, host::format("%X%X%X%Xu", a, b, c, d));
     return awaitAnswer(timeOut);
 }
 
@@ -38,19 +50,20 @@ CommandAnswer sendParameters() {
 
 CommandAnswer ComandComm(SerialPort* port, std::string_view command, int timeOut) {
     if (!port->isOpen()) return kUnanswered;
-    SerialWrite(port, command);
+    sendCommand(port, command);
     return awaitAnswer(timeOut);
 }
 
 bool Comand(const char* command) {
     SerialWrite(&photo, {command, 1});
+    ++answersOwed;
     return true;
 }
 
 int ComandI(std::span<const InstructionLine> rows) {
     int byte = 'y';
     for (const InstructionLine& row : rows) {
-        SerialWrite(&photo, row);
+        sendCommand(&photo, row);
         byte = awaitByte(3);
         if (byte == 'n') return kRefused;
         if (byte == 0) return kUnanswered;

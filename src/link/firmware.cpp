@@ -36,9 +36,11 @@ void ResetInterface() {
     setBreak(&photo, false);
     takeWaitingRecords();
     job = qCommand = pCommand = p_answer = false;
+    answersOwed = 0;
     waitSeconds(1);
     ResetSerial(&photo);
     forgetPartialRecord();
+    photo_status.syncTime = kNoSyncTime;
     setSynchronisation(kNotSynchronised);
 }
 

@@ -1,6 +1,7 @@
 #include "link/gps_monitor.h"
 
 #include <cmath>
+#include <utility>
 
 #include "host/clock.h"
 #include "host/text.h"
@@ -32,6 +33,7 @@ std::string gdata;
 bool set_comp_time = false;       // the next sentence sets the computer's clock
 bool set_interface_time = false;  // the box's clock has restarted, and sentences are being counted
 int sentencesCounted = 0;
+int secondCounted = 0;   // of the last of them, in ms of the day
 bool interf_on = false;  // the box's time is asked for and shown, again and again
 
 int ConvertGPSTimeToMSec(std::string_view digits) {
@@ -60,10 +62,16 @@ void forgetSynchronisation() {
     setSynchronisation(kNotSynchronised);
 }
 
+// One for each second: the box may answer before the pulse, and ten of a fast receiver fit in between.
+void countSentence() {
+    const int second = ConvertGPSTimeToMSec(fix.time);
+    if (std::exchange(secondCounted, second) != second || sentencesCounted == 0) ++sentencesCounted;
+}
+
 void ReadGPSData() {
     while (gps.waiting > 0) {
         const auto byte = static_cast<char>(PhotomAnswer(&gps));
-        if (byte != 0 && takeNmeaByte(byte, gdata, fix) && set_interface_time) ++sentencesCounted;
+        if (byte != 0 && takeNmeaByte(byte, gdata, fix) && set_interface_time) countSentence();
     }
 }
 
@@ -83,8 +91,8 @@ int SendTimeButton(Button* button) {
     host::pause(100ms);
     takeWaitingRecords();  // or a stray byte would pass for the answer
     host::pause(100ms);
-    ReadGPSData();  // sentences that have piled up behind a toast are not among the ten
     if (reported(ComandComm(&photo, "5av", 15), "No response (synch.)", "No PPS signal") == kDone) {
+        ReadGPSData();  // sentences that have piled up until now are not among the ten
         set_interface_time = interf_on = true;
         GetInterfaceTime();
         synch = kByGps;

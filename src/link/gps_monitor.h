@@ -6,7 +6,7 @@ namespace photometer::link {
 // it is open.
 //
 // The box restarts its clock at a pulse of the receiver, on a whole second. Which second that was is worked
-// out ten sentences later, from the sentence's time less the whole seconds on the box's clock.
+// out at the tenth second after, from its sentence's time less the whole seconds on the box's clock.
 void GpsMonitor();
 
 }  // namespace photometer::link

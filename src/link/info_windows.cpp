@@ -1,5 +1,6 @@
 #include "link/info_windows.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "host/text.h"
@@ -25,6 +26,20 @@ Button key_100{.hotKey = altKey('c'),
 Window* const wi[] = {&output_plate12};
 Button* const bi[] = {&key_100};
 
+constexpr int kLeft = 25;
+
+// What ran over the plate's edge would stay on the screen.
+std::size_t columns() {
+    return (output_plate12.area.x2 + output_plate12.bevel - kLeft) / wdth;
+}
+
+// Long names move closer together.
+std::string bothNames(const std::string& a, const std::string& b) {
+    constexpr std::size_t kLabel = 21;
+    constexpr std::size_t kGap = 6;
+    return a + std::string(std::min(kGap, columns() - kLabel - a.size() - b.size()), ' ') + b;
+}
+
 }  // namespace
 
 std::uint32_t Memory_available = 0;
@@ -32,7 +47,7 @@ std::uint32_t Memory_available = 0;
 void ShowInfo(bool fresh) {
     const PhotoStatus& box = photo_status;
     const auto ifFresh = [fresh](const std::string& value) { return fresh ? value : "[not available]"; };
-    const auto bothWheels = [&](const char* a, const char* b) { return ifFresh(format("%s      %s", a, b)); };
+    const auto bothWheels = [&](const char* a, const char* b) { return ifFresh(bothNames(a, b)); };
 
     std::vector<std::string> lines{
         "Available memory     " + std::to_string(Memory_available),
@@ -63,14 +78,10 @@ void ShowInfo(bool fresh) {
 }
 
 void showListing(int top, std::span<const std::string> lines) {
-    constexpr int kLeft = 25;
-    // What ran over the plate's edge would stay on the screen.
-    const std::size_t columns = (output_plate12.area.x2 + output_plate12.bevel - kLeft) / wdth;
-
     const HiddenPointer hidden;
     const OpenDialog dialog({wi, bi});
     for (int y = top; const std::string& text : lines) {
-        drawText(screen, text.substr(0, columns), {kLeft, y}, kBlack);
+        drawText(screen, text.substr(0, columns()), {kLeft, y}, kBlack);
         y += 10;
     }
     dialog.run();

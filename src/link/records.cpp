@@ -101,6 +101,7 @@ bool takeByte(char byte) {
 
 bool SerialReadData_sim(DataGroup* buffer) {
     while (const int byte = PhotomAnswer(&photo)) {
+        if (byte == 'y' && answersOwed > 0) --answersOwed;
         if (byte == 'y' && qCommand) {
             job = qCommand = false;
             for (const int hertz : {3000, 1500, 500}) host::tone(hertz, 100);

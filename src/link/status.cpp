@@ -17,6 +17,7 @@ bool qCommand = false;
 bool pCommand = false;
 bool p_answer = false;
 bool restart = false;
+int answersOwed = 0;
 
 int Nchanel = kChannels;
 PerChannel<int> activ_channel_index{kCh1, kCh2, kCh3};

@@ -50,6 +50,9 @@ extern bool pCommand;  // a stop rule's "q" waits for its 'y' ...
 extern bool p_answer;  // ... which has come
 extern bool restart;   // an interruption has ended, and the run is to go on
 
+// One 'y' for each "q" and "s" that was sent, whether or not the run still waits for it.
+extern int answersOwed;
+
 // The format of the counter records, which must be the one that the box was given.
 extern int Nchanel;
 extern PerChannel<int> activ_channel_index;

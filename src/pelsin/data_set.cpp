@@ -201,6 +201,7 @@ std::string ReadDatumFromFile(TextReader& file, const Recorded& recorded) {
         if (recorded.ticks[f] != 0) setup.filters[f].ticks = recorded.ticks[f];
     }
     setup.loadedClockLines = recorded.clockLines;
+    setup.loadedDate = common::output_30.text;
     adoptSetup(setup);
     return format("%ldBytes read", common::bytesStored());
 }
@@ -219,19 +220,19 @@ bool saveDataSet(host::File& file) {
     SaveDatumInFile(text, setup);
     if (!text.finish()) return false;
 
-    common::have_data = false;
+    noteSettled();
     kit::Message(format("%ldbytes saved", common::bytesStored()));
     return true;
 }
 
 void loadDataSet(TextReader& file) {
+    beginLoad();
     Recorded recorded;
     const bool described = LoadNotesFromDatumFile(file) && LoadPreferencisFromDatumFile(file, recorded);
     ApplayOptions();
-    import = true;
-    common::working = restore = false;
     const bool hasData = described && isDataHeader(file.line().value_or(""));
     kit::Message(hasData ? ReadDatumFromFile(file, recorded) : "0bytes read");
+    if (qplot.items > 0) adoptSetup(series());  // one that a failed load has left in the store keeps its date
 }
 
 }  // namespace photometer::pelsin

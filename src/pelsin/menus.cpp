@@ -37,7 +37,7 @@ void newSeries() {
     } else {
         return;
     }
-    common::working = false;
+    endSeries();
     BellBell(2);
 }
 

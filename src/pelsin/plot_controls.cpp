@@ -6,6 +6,7 @@
 #include "kit/dialog.h"
 #include "pelsin/curves.h"
 #include "pelsin/graph.h"
+#include "pelsin/plot_dialog.h"
 #include "pelsin/selection.h"
 
 namespace photometer::pelsin {
@@ -75,12 +76,14 @@ int scrollTo(const Button* button, std::int64_t offset) {
 int SelectChannelEdit(Button* button) {
     const Pressed look{*button};
     selectNextChannel();
+    if (inDialog()) SetDispleyOptions();
     return 1;
 }
 
 int SelectFilterEdit(Button* button) {
     const Pressed look{*button};
     selectNextFilter();
+    if (inDialog()) SetDispleyOptions();
     return 1;
 }
 

@@ -66,7 +66,6 @@ const std::pair<Window*, int*> kOptionNumbers[] = {{&output_46c, &lightCurves.sd
                                                    {&output_46e, &lightCurves.mean_ch2}};
 
 // What the fields were last filled from.
-int curveShown = 0;
 std::pair<CurveLook, int> lookAndZoomShown;
 
 void showMark(Window* mark, bool on) {
@@ -84,16 +83,8 @@ void showSelectedCurve() {
     lookAndZoomShown = {look, lightCurves.expand};
 }
 
-void SetDispleyOptions() {
-    curveShown = CFMASK();
-    for (const auto& [mark, on] : kOptionMarks) showMark(mark, *on);
-    for (const auto& [field, number] : kOptionNumbers) text_in_window(std::to_string(*number), field);
-    showSelectedCurve();
-}
-
 // The callbacks only change values; after each pass the fields follow them.
 void followChanges(KeyCode /*code*/) {
-    if (curveShown != CFMASK()) SetDispleyOptions();
     if (lookAndZoomShown != std::pair{selected(), lightCurves.expand}) showSelectedCurve();
 }
 
@@ -143,6 +134,12 @@ constexpr Line kLines[] = {{{10, 40}, {26, 40}},    {{120, 40}, {370, 40}},   {{
                            {{10, 320}, {370, 320}}};
 
 }  // namespace
+
+void SetDispleyOptions() {
+    for (const auto& [mark, on] : kOptionMarks) showMark(mark, *on);
+    for (const auto& [field, number] : kOptionNumbers) text_in_window(std::to_string(*number), field);
+    showSelectedCurve();
+}
 
 void DispleySetting() {
     {

@@ -9,9 +9,11 @@
 #include "host/text.h"
 #include "kit/dialog.h"
 #include "kit/line_editor.h"
+#include "kit/messages.h"
 #include "link/records.h"
 #include "link/status.h"
 #include "pelsin/curves.h"
+#include "pelsin/series.h"
 #include "pelsin/setup.h"
 
 namespace photometer::pelsin {
@@ -32,7 +34,7 @@ int OKButton(Button* button) {
     if (!link::job) {
         link::takeWaitingRecords();  // while their format still holds
         ApplayOptions();
-        common::working = import = false;
+        noteOptionsApplied();
         SavePreferencis();
     }
     return CancelButton(button);
@@ -46,6 +48,17 @@ Window* const w[] = {&output_plateP, &output_37p};
 Button* const b[] = {&key_25p, &key_26p};
 constexpr Label plate_textP[] = {{{80, 145}, "Exposure (s)"}, {{55, 325}, "Start immediately"}};
 constexpr Line kLines[] = {{{50, 150}, {70, 150}}, {{180, 150}, {420, 150}}, {{50, 305}, {420, 305}}};
+
+bool writePreferences() {
+    std::string file;
+    common::SaveNotes(file);
+    common::SavePrefer(file, w);
+    common::SaveDirectory(file);
+    SavePlot(file);
+    common::SaveSensitiv(file);
+    camera::SaveCCDsetting(file);
+    return host::replaceFile(kPreferenceFile, file);
+}
 
 }  // namespace
 
@@ -78,16 +91,13 @@ void LoadPreferencis() {
 }
 
 void SavePreferencis() {
-    std::string file;
-    common::SaveNotes(file);
-    common::SavePrefer(file, w);
-    common::SaveDirectory(file);
-    SavePlot(file);
-    common::SaveSensitiv(file);
-    camera::SaveCCDsetting(file);
-    if (host::replaceFile(kPreferenceFile, file)) return;
+    if (writePreferences()) return;
     host::print(kNoPreferenceFile);
     host::waitForConsoleKey();
+}
+
+void savePreferencesOfRun() {
+    if (!writePreferences()) Message(kNoPreferenceFile);
 }
 
 }  // namespace photometer::pelsin

@@ -16,5 +16,7 @@ int ChangeExposure(kit::Button* button);
 // A failure is told on the console.
 void LoadPreferencis();
 void SavePreferencis();
+// At a fresh GO, because Restore goes by them. A failure is told in a toast, and waits for no key.
+void savePreferencesOfRun();
 
 }  // namespace photometer::pelsin

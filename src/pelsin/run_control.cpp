@@ -29,8 +29,8 @@ using link::job;
 void Writing() {
     const SaveWish wish = common::askToSave();
     if (wish == SaveWish::kSave) common::DispleyManger();
-    if (wish == SaveWish::kDiscard) have_data = false;
-    if (!have_data || wish == SaveWish::kCancel) working = false;
+    if (wish == SaveWish::kDiscard) noteSettled();
+    if (!have_data || wish == SaveWish::kCancel) endSeries();
 }
 
 bool userAcceptsClock() {
@@ -39,11 +39,15 @@ bool userAcceptsClock() {
     return MessageBoX("Interface clock hasn't been", "synchronized by the GPS ", " ", MSQ6) == kYes;
 }
 
+bool mayStartAfresh() {
+    return !common::refuseSetup(objectionToSetup()) && (goContinuesRestored() || settleUnsavedData());
+}
+
 bool prepareFreshRun() {
     if (!userAcceptsClock()) return false;
-    import = false;
     const auto rows = ApplayOptions();
     beginSeries();
+    savePreferencesOfRun();
     DispleyActivChannel();
     if (!common::SendInstructions(rows)) return false;
     common::sendRecordFormat();
@@ -65,10 +69,9 @@ bool resume() {
 void startOrContinue() {
     link::takeWaitingRecords();
     link::qCommand = false;
-    if (!working && (common::refuseSetup(objectionToSetup()) || !settleUnsavedData()))
-        return common::GO_Button();
+    if (!working && !mayStartAfresh()) return common::GO_Button();
     if ((!working && !prepareFreshRun()) || !resume()) return common::failStart();
-    working = true;
+    noteStart();
     BellBell(1);
 }
 

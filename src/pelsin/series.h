@@ -34,6 +34,7 @@ struct SeriesSetup {
 
     std::optional<Clock> clock;  // of the last exposure that came from the box
     std::optional<std::string> loadedClockLines;
+    std::optional<kit::Text> loadedDate;
 
     int channelCount() const;
     int filterCount() const;
@@ -47,15 +48,26 @@ SeriesSetup setupInDialog();
 // The store is empty, or has just been filled with groups of this set-up.
 void adoptSetup(const SeriesSetup& setup);
 
-// The store holds a series from "a.bak", which the next GO is to continue.
-extern bool restore;
-// At a fresh GO, after the options were applied: empties the store, unless a restored series can go on.
-void beginSeries();
+// The life of a series. These alone decide whether it is unsaved, and whether GO continues it.
 
+// At a fresh GO, after the options were applied: empties the store, unless a restored series goes on.
+void beginSeries();
+// The box has begun to count. Up to here a restored series stays one, however often GO fails.
+void noteStart();
 // For each exposure from the box.
 void storeGroup(const link::DataGroup& group);
+// It was saved whole, or the user has given it up.
+void noteSettled();
+// The next GO begins a new series. Only a restored one that is still unsaved remains to be continued.
+void endSeries();
+// Apply: the next GO sends a new table, and the settings are the user's own.
+void noteOptionsApplied();
+// Before a data set is read into the dialogs.
+void beginLoad();
 
-// Puts the series of "a.bak" into the store, and returns a text for the toast.
+// Puts the series of "a.bak" into the store, as unsaved data, and returns a text for the toast.
 std::string Restore();
+// Whether a fresh GO, with the channels that are marked now, would add to a restored series.
+bool goContinuesRestored();
 
 }  // namespace photometer::pelsin

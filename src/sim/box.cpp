@@ -121,8 +121,9 @@ void Box::obeyMotorCommand(const std::string& command) {
 
 void Box::restartClockAtPulse() {
     const auto pulse = gps_.pulseAfter(now());
-    if (pulse) at(*pulse, [this] { clockZero_ = now(); });
-    answer(pulse.has_value(), pulse ? *pulse - now() : 2s);
+    if (!pulse) return answer(false, 2s);
+    at(*pulse, [this] { clockZero_ = now(); });
+    answer(true, answersBeforePulse ? 0s : *pulse - now());
 }
 
 // One tick is 204.8 microseconds.

@@ -41,6 +41,9 @@ public:
     // Sees every command, the monitor's too, and says what becomes of it.
     std::function<Conduct(const std::string& command)> onCommand;
 
+    // To "5av", which restarts the clock at the next pulse.
+    bool answersBeforePulse = false;
+
     // Each of these stops the counting and sends a status.
     void reportError(int code);
     void beginInterruption();

@@ -116,9 +116,10 @@ constinit const std::array<Menu*, 4> ptr_to_menu{&menu_1, &menu_2, &menu_3, &com
 
 bool done = false;
 
-// With unsaved data this only asks the save question, and a second Exit is needed.
+// With unsaved data this only asks the save question, and a second Exit is needed. What the box has sent
+// since the answer must not raise the question again.
 void exitProgram() {
-    link::takeWaitingRecords();
+    if (common::working) link::takeWaitingRecords();
     if (common::have_data) {
         Writing();
     } else if (askAreYouSure() == kYes) {

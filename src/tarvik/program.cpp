@@ -1,11 +1,14 @@
 #include "tarvik/program.h"
 
+#include "common/data_ring.h"
 #include "common/main_screen.h"
+#include "common/run_control.h"
 #include "common/start_up.h"
 #include "host/clock.h"
 #include "kit/messages.h"
 #include "link/port_dialog.h"
 #include "link/positioning.h"
+#include "link/records.h"
 #include "link/status.h"
 #include "link/status_box.h"
 #include "tarvik/main_screen.h"
@@ -46,6 +49,8 @@ int run(std::span<const char* const> arguments) {
 
     for (; common::go; host::idle()) mainLoopPass();
 
+    link::takeWaitingRecords();
+    if (common::have_data) common::flushOrWarn();
     link::SaveInFileP();
     SavePreferencis();
     common::shutDown();

@@ -102,8 +102,7 @@ int StartAccum(Button* button) {
     } else if (!link::photo.isOpen()) {
         link::showNoLink("Link not esatblished");
     } else if (job) {
-        // When a stop rule has asked already, its 'y' serves for both.
-        qCommand = (pCommand && !p_answer) || link::Comand("q");
+        qCommand = link::Comand("q");  // also when a stop rule has asked: its "q" may have been lost
         BellBell(3);
         PutMessage("WAIT!");
     } else {

@@ -80,10 +80,12 @@ void GetValues(const link::DataGroup& group) {
     statistics.inMainSeries = did_auto;
     statistics.time_suma += link::timeOf(group[0]);
     statistics.time_mean = statistics.time_suma / static_cast<double>(++statistics.time_number);
-    for (const link::DataWord word : std::span(group).subspan(1, common::qplot.channels)) {
+    const auto words = std::span(group).subspan(1, common::qplot.channels);
+    for (const link::DataWord word : words) {
         addCount(statistics.channels[link::channelOf(word)][link::filterOf(word)], link::countOf(word));
-        updateStar(link::filterOf(word));
     }
+    // Only now: in mode P a star's sky comes later in the same group.
+    for (const link::DataWord word : words) updateStar(link::filterOf(word));
 }
 
 bool ContinueAsquicition(const link::PerFilter<double>& targets) {

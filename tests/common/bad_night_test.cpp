@@ -332,15 +332,7 @@ private:
 };
 
 TEST_F(BadNight, LosesNoCount) {
-    const char* chosen = std::getenv("PHOTOMETER_SEEDS");
-    const std::string seeds = chosen != nullptr ? chosen : "1-3";
-    const int first = host::toInt(seeds);
-    const int last = host::toInt(seeds.substr(seeds.find('-') + 1));
-    for (int seed = first; seed <= last; ++seed) {
-        std::cout << "Seed " << seed << ": " << std::flush;
-        folder.renew();
-        inEarlierProcess([&] { observe(seed, first == last); });
-    }
+    forEachSeed([this](int seed, bool alone) { inEarlierProcess([&] { observe(seed, alone); }); });
 }
 
 }  // namespace

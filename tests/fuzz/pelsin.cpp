@@ -44,7 +44,8 @@ void savePreferences() {
 
 bool beginRun() {
     if (objectionToSetup()) return false;
-    restore = false;
+    noteSettled();
+    endSeries();
     ApplayOptions();
     beginSeries();
     return true;

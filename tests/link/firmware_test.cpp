@@ -85,6 +85,14 @@ TEST_F(Firmware, AFailedUploadSaysWhyAndClosesThePort) {
     expectLinkToFail("failure");
     EXPECT_THAT(commands, Not(Contains("J8000/")));
 
+    box.monitor.stuckBits = 0;
+    box.onCommand = [this](const std::string& command) {
+        commands.push_back(command);
+        if (command == "L8000/") box.monitor.memory[0x8001] = 0x30;  // and now one reads lower
+        return Box::kObey;
+    };
+    expectLinkToFail("failure");
+
     std::remove("simbox.hex");
     expectLinkToFail(inPelsin() ? "File|simbox.hex|doesn`t exist" : "File simbox.hex doesn`t exist");
     EXPECT_THAT(commands, ElementsAre());
@@ -147,6 +155,7 @@ TEST_F(Firmware, ReloadRestartsTheProgramThatTheBoxHolds) {
         EXPECT_THAT(heard(), Not(Contains("L/")));
         EXPECT_EQ(link::synch, conduct == Box::kObey ? 1 : 0) << toast;
         EXPECT_EQ(clockIcon(), link::synch) << toast;
+        EXPECT_EQ(link::photo_status.syncTime == -1, conduct != Box::kObey) << toast;
         closeMenu();
     }
 }

@@ -105,17 +105,19 @@ TEST_F(GpsMonitor, SynchronisesTheBoxAtTheTenthSentenceAndLeavesNoAnswerBehind) 
     EXPECT_EQ(link::synch, 2);
 }
 
-TEST_F(GpsMonitor, AReceiverThatReportsTenTimesASecondGivesTheSameTime) {
+TEST_F(GpsMonitor, AFastReceiverGivesTheSameTimeWheneverTheBoxAnswers) {
     startLinked();
     open();
     gps.silent = true;
-    for (const long pressedAt : {850, 350}) {
+    gps.setSpeed(115200);
+    for (const auto& [pressedAt, beforePulse] :
+         {std::pair{850, false}, {350, false}, {850, true}, {350, true}}) {
+        box.answersBeforePulse = beforePulse;
         waitUntilPastPulse(pressedAt);
         press('i');
-        // The first time, the count passes ten in one go, with a sentence from before the pulse.
-        for (int i = 0; i < 15; ++i) {
-            receiverSays(position(trueTime() - 50));
-            wait(100ms);
+        for (int i = 0; i < 20 * 11; ++i) {
+            receiverSays(position(trueTime() - 30));
+            wait(50ms);
         }
         expectSynchronised();
     }

@@ -48,5 +48,13 @@ TEST_F(InfoWindow, ShowsAFreshStatusAndNeverAnOldOne) {
                  {285, "Instruction   No.    [not available]"}});
 }
 
+TEST_F(InfoWindow, LongApertureNamesShowWhole) {
+    writeFile("tqa.ini", "12.50mm 1 2 3 4 5 6 7 8 9 13.75mm");
+    startLinked();
+    choose('p', 'i');
+    wait(100ms);
+    EXPECT_TRUE(shows("Aperture wheel       12.50mm  13.75mm"));
+}
+
 }  // namespace
 }  // namespace photometer::test

@@ -10,7 +10,7 @@ using host::ctrlKey;
 using host::functionKey;
 using DataSet = SeriesNight;
 
-// F2 has no name, and F5 and F6 have the same one.
+// F2 has no name, and F5 and F6 have the same one. The first time, times 1000, falls just short of a whole.
 const std::string kHead =
     " Object    RR Lyr (comparison 2)\n"
     " Date      02.01.2003 THU\n"
@@ -35,11 +35,11 @@ const std::string kHead =
     "DAC level  77\n";
 const std::string kData =
     "channels 2 filters 3 items 4\n"
-    "      86399.001000       16777215              0\n"
+    "      65536.002000       16777215              0\n"
     "  y   86399.999000             21             22\n"
     "  y   86400.007000             31             32\n"
     "      86401.003000             41             42\n";
-const Words kWords{86399001, countWord(0, 1, 16777215), countWord(2, 1, 0),  //
+const Words kWords{65536002, countWord(0, 1, 16777215), countWord(2, 1, 0),  //
                    86399999, countWord(0, 4, 21),       countWord(2, 4, 22),
                    86400007, countWord(0, 5, 31),       countWord(2, 5, 32),
                    86401003, countWord(0, 1, 41),       countWord(2, 1, 42)};
@@ -123,7 +123,10 @@ TEST_F(DataSet, ADamagedFileIsReadAsFarAsItIsSound) {
     expectLoad(dataWith("items 4", "items 900"), "48Bytes read", 4);
 
     // Without a data header the store stays as it is.
-    for (const std::string& text : {std::string(), kHead, dataWith("channels 2", "channels 3")}) {
+    for (const std::string& text : {std::string(),
+                                    kHead,
+                                    dataWith("channels 2", "channels 3"),
+                                    {" Object    RR Lyr (comparison 2)\n Date      other\n"}}) {
         expectLoad(text, "0bytes read", 4);
     }
     save("copy.pls");
@@ -148,12 +151,15 @@ TEST_F(DataSet, LoadSparesARunAndUnsavedDataAndIsFollowedByANewSeries) {
     EXPECT_EQ(dataLinesOf("ours.pls"), sentLines());
 
     load("a.pls");
+    host::setComputerClock({23, 59, 59});
     sent.clear();
     startRun();
     record(3);
     stopRun();
     save("next.pls");
     EXPECT_EQ(dataLinesOf("next.pls"), sentLines("U   yy"));
+    EXPECT_EQ(linesOf("next.pls")[1], " Date      15.03.2024 FRI")
+        << "the night's, although midnight has passed";
     quit();
     EXPECT_EQ(linesOf("pelsin.ini")[0], "On the hill") << "a run has made the loaded settings our own";
 }

@@ -277,6 +277,20 @@ TEST_F(Plot, FrozenCurvesStandStillWhileTheNewestFiguresGoOn) {
     press('z');
     record(1);
     EXPECT_EQ(*columnsOf(kCh3V).begin(), 609 - 5);
+
+    // What came during a freeze is not taken off another series.
+    save("short.pls");
+    writeFile("a.bak", contentsOf("a.dat"));
+    press('z');
+    record(40);
+    stopRun();
+    press('z');
+    save("long.pls");
+    for (const bool restored : {false, true}) {
+        if (restored) lightCurves.freez_scale = 40;
+        restored ? restore() : load("short.pls");
+        EXPECT_EQ(*columnsOf(kCh3B).rbegin(), 609);
+    }
 }
 
 TEST_F(Plot, KeysTuneOneCurveOrAllWithinTheirLimitsAndAreRemembered) {
@@ -301,6 +315,16 @@ TEST_F(Plot, KeysTuneOneCurveOrAllWithinTheirLimitsAndAreRemembered) {
     EXPECT_EQ(settings[kIniCurves - 1], "23 0 15 1 5");
     EXPECT_EQ(settings[kIniCurves], "-1 1 2 1 1");
     EXPECT_EQ(settings[kIniCurves + 10], "-7 1 4 1 1");
+}
+
+TEST_F(Plot, SelectingRefillsTheDialogEvenWithOneCurve) {
+    start();
+    applyPreferences({host::ctrlKey('2'), host::ctrlKey('3'), host::functionKey(2, host::kCtrl)});
+    for (const char* keys : {"to77\nc", "to77\nf"}) {
+        setOptions(keys);
+        EXPECT_FALSE(lightCurves.sd_on) << keys;
+        EXPECT_EQ(lightCurves.sd_points, 15) << keys;
+    }
 }
 
 TEST_F(Plot, TheDialogsChangesWaitForOkExceptTheZoom) {

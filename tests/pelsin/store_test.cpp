@@ -12,16 +12,19 @@ Words firstOf(Words words, std::size_t count) {
     return words;
 }
 
-TEST_F(Store, WritesWholeBlocksDuringARunAndTheRestAtShutDown) {
+TEST_F(Store, WritesTheFirstGroupAtOnceThenWholeBlocksAndTheRestAtShutDown) {
     writeFile("buf.ini", "32\n12\n");
     startLinked();
     startRun();
-    record(3);
-    EXPECT_EQ(contentsOf("a.dat"), "") << "a block goes out only when there is a word more";
     record(1);
-    EXPECT_EQ(wordsIn("a.dat"), firstOf(sentWords(), 12));
+    wait(100ms);
+    EXPECT_EQ(wordsIn("a.dat"), sentWords()) << "or a crash would bring back the star before";
+    record(3);
+    EXPECT_EQ(wordsIn("a.dat").size(), 4) << "a block goes out only when there is a word more";
+    record(1);
+    EXPECT_EQ(wordsIn("a.dat"), firstOf(sentWords(), 16));
     record(10);
-    EXPECT_EQ(wordsIn("a.dat"), firstOf(sentWords(), 48));
+    EXPECT_EQ(wordsIn("a.dat"), firstOf(sentWords(), 52));
 
     // A save writes out all that there is, and the blocks go on from there.
     save("a.pls");
@@ -42,7 +45,7 @@ TEST_F(Store, ARunThatWasKilledIsRestoredAndContinued) {
     inEarlierProcess([&] {
         startLinked();
         startRun();
-        record(23);  // 90 words reach the disk: 22 records and a half
+        record(24);  // 94 words reach the disk: 23 records and a half
         Lines onDisk = sentLines();
         onDisk.pop_back();
         std::string text;
@@ -51,8 +54,10 @@ TEST_F(Store, ARunThatWasKilledIsRestoredAndContinued) {
     });
     const std::string broken = contentsOf("a.dat");
     startLinked();
-    restore("352bytes read");
-    restore("352bytes read");
+    restore("368bytes read");
+    misbehave(sim::Box::kRefuse, "00m");
+    pressFreshGo();
+    waitForToast("failure");
     startRun();
     record(5);
     stopRun();
@@ -92,6 +97,90 @@ TEST_F(Store, RestoreGoesByTheChannelsOfThePreferencesAndTheFiltersOfTheFile) {
     EXPECT_EQ(wordsIn("a.bak"), ch1AndCh3);
 }
 
+TEST_F(Store, ATailOfZerosIsAnUnfinishedBlock) {
+    const Words three{1000, countWord(0, 0, 11), countWord(1, 0, 0), countWord(2, 0, 0)};
+    const Words ch1{1000, countWord(0, 0, 11), 2000, countWord(0, 0, 0)};
+    const struct {
+        Words whole, cut;
+        std::size_t zeros;
+    } cases[] = {{three, {}, 1024},
+                 {three, {2000, countWord(0, 1, 21)}, 1023},
+                 {three, {2000, 1, 1 << 28}, 1},
+                 {{}, {}, 1024},
+                 {{1000, 11}, {}, 1024},
+                 {{1000, 11}, {2000}, 9},
+                 {ch1, {}, 0}};
+    for (const auto& [whole, cut, zeros] : cases) {
+        Words file = whole;
+        file.insert(file.end(), cut.begin(), cut.end());
+        file.resize(file.size() + zeros);
+        writeWords("a.dat", file);
+        for (const int line : {7, 8}) replaceLine("pelsin.ini", line, whole == three ? "1 0 " : "0 0 ");
+        inEarlierProcess([&] {
+            start();
+            restore(std::to_string(4 * whole.size()) + "bytes read");
+            EXPECT_EQ(wordsIn("a.dat"), whole) << zeros;
+        });
+    }
+}
+
+TEST_F(Store, ARestoredSeriesIsUnsavedDataAndEndsWithFileNew) {
+    writeWords("a.dat", {1000, countWord(0, 0, 11), countWord(1, 0, 12), countWord(2, 0, 13)});
+    startLinked();
+    restore();
+    for (const char item : {'l', 'n'}) {
+        choose('f', item);
+        answerSaveQuestion('c');
+        closeMenu();
+    }
+    applyPreferences({ctrlKey('2')});
+    press('g');
+    answerSaveQuestion('c');
+    applyPreferences({ctrlKey('2')});
+    press('g');
+    waitForText("Interface clock hasn't been", 5s);  // still to be continued, and so no question
+    press('a');
+
+    save("old.pls");
+    choose('f', 'n');
+    closeMenu();
+    startRun();
+    record(2);
+    stopRun();
+    save("new.pls");
+    EXPECT_EQ(dataLinesOf("old.pls").size(), 1);
+    EXPECT_EQ(dataLinesOf("new.pls"), sentLines());
+}
+
+TEST_F(Store, AFreshGoKeepsItsSettingsForRestoreOrSaysThatItCannot) {
+    inEarlierProcess([&] {
+        startLinked();
+        machine.disk = [](const std::string& path) { return !path.starts_with("pelsin.ini"); };
+        pressFreshGo();
+        waitForToast("can't open file PELSIN.INI");
+        record(1);
+        machine.disk = nullptr;
+        applyPreferences({functionKey(1, host::kCtrl | host::kShift), host::charKey('2'), host::kEnter});
+        stopRun();
+        save("first.pls");
+        choose('f', 'n');
+        closeMenu();
+        startRun();
+        record(1);
+    });
+
+    start();
+    replaceLine("first.pls", 1, " Object    another star");
+    replaceLine("first.pls", 2, " Date      02.01.2003 THU");
+    load("first.pls");  // a look at another set must not rub off on it
+    restore();
+    save("second.pls");
+    const Lines saved = linesOf("second.pls");
+    EXPECT_EQ(saved.at(0), " Object     ");
+    EXPECT_EQ(saved.at(1), " Date      15.03.2024 FRI");
+    EXPECT_EQ(saved.at(9), "filter B  exposure        1.910000 s used 1 2");
+}
+
 TEST_F(Store, RestoreIsNotOfferedOverUnsavedData) {
     recordSeries(2);
     choose('f', 'r');
@@ -110,11 +199,11 @@ TEST_F(Store, AFullDiskIsReportedOnceAndMadeUpForLater) {
         record(4);
         EXPECT_FALSE(shows("ERROR"));
     }
-    EXPECT_EQ(wordsIn("a.dat"), firstOf(sentWords(), 10));
+    EXPECT_EQ(wordsIn("a.dat"), firstOf(sentWords(), 14));
 
     machine.disk = nullptr;
     record(1);
-    EXPECT_EQ(wordsIn("a.dat"), firstOf(sentWords(), (4 * sent.size() - 1) / 10 * 10));
+    EXPECT_EQ(wordsIn("a.dat"), firstOf(sentWords(), 4 + (4 * sent.size() - 5) / 10 * 10));
 }
 
 }  // namespace

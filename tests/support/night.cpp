@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "host/ports.h"
+#include "host/text.h"
 
 namespace photometer::test {
 namespace {
@@ -116,6 +117,18 @@ void Night::inEarlierProcess(const std::function<void()>& part) {
     if (status == 0) return;
     ADD_FAILURE() << "The earlier process failed.";
     endProcess(true);
+}
+
+void Night::forEachSeed(const std::function<void(int seed, bool alone)>& scenario) {
+    const char* chosen = std::getenv("PHOTOMETER_SEEDS");
+    const std::string seeds = chosen != nullptr ? chosen : "1-3";
+    const int first = host::toInt(seeds);
+    const int last = host::toInt(seeds.substr(seeds.find('-') + 1));
+    for (int seed = first; seed <= last; ++seed) {
+        std::cout << "Seed " << seed << ": " << std::flush;
+        folder.renew();
+        scenario(seed, first == last);
+    }
 }
 
 void Night::press(KeyCode code) {

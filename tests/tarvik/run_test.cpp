@@ -79,10 +79,8 @@ TEST_F(TarvikRun, ModePTakesTheSkyFromTheNeighbouringFilter) {
                                       "0203u", "0402u", "00m", "q", "0400u"));
     expectAllSaved({0, 1});
     EXPECT_THAT(contentsOf("tarvik.dat"), testing::Not(HasSubstr("\nChannel 2")));
-    // A star's value is worked out before the sky's count of the same exposure is added.
-    const std::vector<double> star = savedRow("Star (Channel 1 - Channel 3)", "Count");
-    EXPECT_NEAR(star.at(0), starLessSky(0, 2, 9, 1), 100);
-    EXPECT_NEAR(star.at(1), starLessSky(1, 2, 0, 1), 100);
+    EXPECT_THAT(savedRow("Star (Channel 1 - Channel 3)", "Count"),
+                ElementsAre(starLessSky(0, 2, 9, 1), starLessSky(1, 2, 0, 1)));
 }
 
 TEST_F(TarvikRun, ModeDTakesTheSkyFromCh2AndWritesANegativeStarWithItsSign) {
@@ -176,6 +174,33 @@ TEST_F(TarvikRun, GoPausesARunAndContinuesItWithTheSameSums) {
     waitUntilSaved();
     EXPECT_EQ(sent.size(), 32);
     expectAllSaved({0, 1});
+}
+
+TEST_F(TarvikRun, EveryOrderToStopIsSentAndNoSurplusAnswerPassesForThePrisms) {
+    prepare({.repetitions = {8, 8}, .maxTime = 1});
+    const std::function<void()> secondOrders[] = {
+        [this] { press('g'); },
+        [this] {
+            press('g');
+            choose('p', 'r');
+            press('y');
+            closeMenu();
+        },
+    };
+    for (const auto firstOrder : {Box::kIgnore, Box::kObey}) {
+        for (const auto& order : secondOrders) {
+            commands.clear();
+            misbehave(firstOrder, "q");
+            misbehave(Box::kRefuse, "0400u");
+            go();
+            waitUntil([this] { return commands.back() == "q"; }, "the stop rule");
+            order();
+            waitForToast("error prism motor ");
+            wait(1s);
+            EXPECT_EQ(std::ranges::count(commands, "q"), 2);
+            EXPECT_TRUE(goIsReleased() && !box.isCounting());
+        }
+    }
 }
 
 TEST_F(TarvikRun, ResetAndReloadPauseARunAndKeepWhatCameWhileTheMenuWasOpen) {

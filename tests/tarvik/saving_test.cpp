@@ -245,6 +245,26 @@ TEST_F(TarvikSaving, ExitOffersToSaveTheRunAndThenADataSet) {
             contentsOf("tarvik.dat"));
 }
 
+TEST_F(TarvikSaving, ASecondExitLeavesWhileTheBoxCountsAndKeepsWhatCameSince) {
+    prepare();
+    go();
+    press(altKey('f'));
+    waitForRecords(2);
+    choose('f', 'e');
+    answer('y');
+    waitUntilSaved();
+    waitForRecords(2);
+    press(host::kEnter);
+    waitForText("Are you sure?", 1s);
+    press('y');
+    waitForRecords(2);
+    wait(10ms);
+    cancelDialog();
+    waitForExit();
+    EXPECT_EQ(std::ranges::count(contentsOf("tarvik.dat"), '#'), 1);
+    EXPECT_EQ(contentsOf("c.dat").size(), 16 * sent.size());
+}
+
 TEST_F(TarvikSaving, ExitAsksForNoDataSetWhenOneHoldsEveryBlock) {
     prepare();
     makePausedRun();
