@@ -91,7 +91,7 @@ private:
             const bool continues = next_ == kContinuesRestored && dialog_.withCh2 == store_.settings.withCh2;
             if (!continues && !settle()) return;
             if (!continues) beginSeries();
-            own_ = dialog_;
+            keepSettings();
             waitForText("Interface clock hasn't been", 5s);
             press('c');
         }
@@ -105,6 +105,11 @@ private:
         next_ = kContinuesStopped;
         record(1 + below(8));
         wait(300ms);  // the beep of the start
+    }
+
+    void keepSettings() {
+        own_ = dialog_;
+        beforeLoad_.reset();
     }
 
     void beginSeries() {
@@ -182,6 +187,7 @@ private:
             waitForToast("Bytes read");
             store_ = recall("in old.pls");
             store_.loaded = true;
+            if (!beforeLoad_) beforeLoad_ = dialog_;
             dialog_ = store_.settings;
             next_ = kBeginsAnew;
         }
@@ -198,24 +204,25 @@ private:
         closeMenu();
         dialog_ = settings;
         if (box.isCounting()) return wait(100ms);
-        own_ = settings;
+        keepSettings();
         if (next_ == kContinuesStopped) next_ = kBeginsAnew;
     }
 
     // The data file holds no settings, so an observer who has changed them since puts them back first.
     void restoreBackup() {
         if (backup_.lines.empty()) return;
-        if (own_ != backup_.settings) apply(backup_.settings);
+        if (beforeLoad_.value_or(dialog_) != backup_.settings) apply(backup_.settings);
         note("Restore");
         restore();
 
         constexpr std::size_t kLastBlock = 5;  // its groups, and one that was still on the line
-        const std::size_t groups = wordsIn("a.dat").size() / (own_.withCh2 ? 4 : 3);
+        const std::size_t groups = wordsIn("a.dat").size() / (backup_.settings.withCh2 ? 4 : 3);
         EXPECT_THAT(backup_.lines.size(),
                     testing::AllOf(testing::Ge(groups), testing::Le(groups + kLastBlock)));
         backup_.lines.resize(groups);
-        store_ = {own_, backup_.lines};
-        dialog_ = own_;
+        store_ = {backup_.settings, backup_.lines};
+        dialog_ = backup_.settings;
+        beforeLoad_.reset();
         next_ = kContinuesRestored;
         unsaved_ = true;
     }
@@ -226,6 +233,7 @@ private:
     Series store_;
     Series backup_;
     Settings dialog_;
+    std::optional<Settings> beforeLoad_;
     Settings own_;  // in "pelsin.ini"
     bool unsaved_ = false;
     enum { kBeginsAnew, kContinuesStopped, kContinuesRestored } next_ = kBeginsAnew;  // what GO does
