@@ -9,14 +9,9 @@
 namespace photometer::link {
 namespace {
 
-// A 'y' that is still owed would pass for this command's answer. One that does not come soon was lost.
+// A 'y' that is still owed would pass for this command's answer.
 void sendCommand(SerialPort* port, std::string_view command) {
-    const auto settled = [] {
-        if (answersOwed > 0) SerialReadData_sim();
-        return answersOwed == 0;
-    };
-    host::waitUntil(settled, std::chrono::seconds(2));
-    answersOwed = 0;
+    if (answersOwed > 0) awaitOwedAnswers();
     SerialWrite(port, command);
 }
 

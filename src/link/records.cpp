@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "host/clock.h"
 #include "host/console.h"
 #include "link/hex.h"
 #include "link/serial_port.h"
@@ -120,6 +121,15 @@ bool SerialReadData_sim(DataGroup* buffer) {
 
 void takeWaitingRecords() {
     while (photo.waiting > 0) SerialReadData_sim();
+}
+
+void awaitOwedAnswers() {
+    const auto settled = [] {
+        takeWaitingRecords();
+        return answersOwed == 0;
+    };
+    host::waitUntil(settled, std::chrono::seconds(2));
+    answersOwed = 0;
 }
 
 void passToReader(char byte) {

@@ -47,7 +47,7 @@ bool prepareFreshRun() {
     if (!userAcceptsClock()) return false;
     const auto rows = ApplayOptions();
     beginSeries();
-    savePreferencesOfRun();
+    if (!goContinuesRestored()) savePreferencesOfRun();
     DispleyActivChannel();
     if (!common::SendInstructions(rows)) return false;
     common::sendRecordFormat();
@@ -67,10 +67,12 @@ bool resume() {
 }
 
 void startOrContinue() {
-    link::takeWaitingRecords();
+    link::awaitOwedAnswers();
     link::qCommand = false;
     if (!working && !mayStartAfresh()) return common::GO_Button();
     if ((!working && !prepareFreshRun()) || !resume()) return common::failStart();
+    if (goContinuesRestored())
+        savePreferencesOfRun();  // up to here the file had to describe what was restored
     noteStart();
     BellBell(1);
 }

@@ -24,7 +24,9 @@ using link::DataGroup;
 using link::DataWord;
 
 SeriesSetup current;
-bool restore = false;  // it comes from "a.bak", and has not been continued yet
+// A series from "a.bak" waits for the GO that continues it. Once it was to be ended, only while it is
+// unsaved.
+enum { kNotRestored, kWaits, kWaitsWhileUnsaved } restore = kNotRestored;
 
 // What the dialogs held before a data set was loaded into them.
 struct {
@@ -84,7 +86,7 @@ private:
 std::optional<link::PerFilter<bool>> filtersIn(const host::File& file, const SeriesSetup& setup) {
     link::PerFilter<bool> found{};
     for (GroupReader reader(file, setup); const auto group = reader.next();) {
-        if (!setup.fits(*group)) return std::nullopt;
+        if (!setup.fits(*group) || *group == DataGroup{}) return std::nullopt;
         found[link::filterOf((*group)[1])] = true;
     }
     return found;
@@ -141,14 +143,14 @@ void adoptSetup(const SeriesSetup& setup) {
 void beginSeries() {
     import = false;
     if (goContinuesRestored()) return;
-    restore = false;
+    restore = kNotRestored;
     common::ReInstalPlot();
     adoptSetup(setupInDialog());
 }
 
 void noteStart() {
     working = true;
-    if (!std::exchange(restore, false)) return;
+    if (std::exchange(restore, kNotRestored) == kNotRestored) return;
 
     // Filters may join a restored series; those that it has counts of keep their description.
     SeriesSetup setup = setupInDialog();
@@ -172,11 +174,12 @@ void storeGroup(const DataGroup& group) {
 
 void noteSettled() {
     have_data = false;
+    if (restore == kWaitsWhileUnsaved) restore = kNotRestored;
 }
 
 void endSeries() {
     working = false;
-    restore = restore && have_data;
+    if (restore != kNotRestored) restore = have_data ? kWaitsWhileUnsaved : kNotRestored;
 }
 
 void noteOptionsApplied() {
@@ -214,13 +217,14 @@ std::string Restore() {
         if (!setup.filters[f].used) setup.filters[f].ticks = 0;
     }
     adoptSetup(setup);
-    restore = have_data = true;
+    restore = kWaits;
+    have_data = true;
     working = false;  // the box has yet to be given this series' table
     return host::format("%ldbytes read", common::bytesStored());
 }
 
 bool goContinuesRestored() {
-    return restore && common::markedChannels() == current.channels;
+    return restore != kNotRestored && common::markedChannels() == current.channels;
 }
 
 }  // namespace photometer::pelsin

@@ -58,7 +58,7 @@ void noteStart();
 void storeGroup(const link::DataGroup& group);
 // It was saved whole, or the user has given it up.
 void noteSettled();
-// The next GO begins a new series. Only a restored one that is still unsaved remains to be continued.
+// The next GO begins a new series. Only a restored one can still be continued, for as long as it is unsaved.
 void endSeries();
 // Apply: the next GO sends a new table, and the settings are the user's own.
 void noteOptionsApplied();

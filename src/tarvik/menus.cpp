@@ -115,17 +115,20 @@ Menu menu_3 = common::menuAt(common::kToolsMenu, 80, menuText_3, despatsheTools)
 constinit const std::array<Menu*, 4> ptr_to_menu{&menu_1, &menu_2, &menu_3, &common::menu_4};
 
 bool done = false;
+bool askedAtExit = false;
 
-// With unsaved data this only asks the save question, and a second Exit is needed. What the box has sent
-// since the answer must not raise the question again.
+// With unsaved data this only asks the save question, and a second Exit is needed.
 void exitProgram() {
-    if (common::working) link::takeWaitingRecords();
+    if (!askedAtExit) link::takeWaitingRecords();
     if (common::have_data) {
         Writing();
-    } else if (askAreYouSure() == kYes) {
-        if (modified) common::DispleyManger();
-        common::go = false;
+        askedAtExit = true;
+        // The close button has no menu to hold a run's records back until then, and so goes on at once.
+        if (common::have_data || any_opened_menu() || !job) return;
     }
+    if (askAreYouSure() != kYes) return;
+    if (modified) common::DispleyManger();
+    common::go = false;
 }
 
 }  // namespace photometer::tarvik

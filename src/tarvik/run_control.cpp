@@ -50,7 +50,7 @@ bool prepareFreshRun() {
 }
 
 void startOrContinue() {
-    link::takeWaitingRecords();
+    link::awaitOwedAnswers();
     qCommand = pCommand = p_answer = false;
     if (!working && (common::refuseSetup(objectionToSetup()) || !settleUnsavedData()))
         return common::GO_Button();

@@ -125,8 +125,8 @@ class LostDisplay : public Dome {
 protected:
     // The display goes while a fast run keeps the program drawing, or while its records wait behind a menu.
     void expectEveryRecordKept(const std::string& name, bool behindMenu, const std::function<void()>& lose) {
-        replaceLine("tarvik.ini", 43, "-1 0 .02");  // exposure
-        replaceLine("tarvik.ini", 63, "0");         // an automatic series that never ends
+        replaceLine("tarvik.ini", 43, "-1 0 .003");  // exposure
+        replaceLine("tarvik.ini", 63, "0");          // an automatic series that never ends
         BoxOnCable box;
         launch(name, {"PHOTOMETER_COMM1=" + box.device()});
         waitForText(name == "pelsin" ? "should be disabled!" : "Channel 1");

@@ -224,6 +224,23 @@ TEST_F(PelsinRun, ResetAndReloadPauseASeriesAndNewEndsIt) {
     EXPECT_EQ(dataLinesOf("a.pls"), expected);
 }
 
+TEST_F(PelsinRun, ARecordAheadOfALateAnswerToTheStopBelongsToTheOldSeries) {
+    startLinked();
+    startRun();
+    record(2);
+    misbehave(sim::Box::kObeySilently, "s");
+    choose('p', 'r');
+    press('y');
+    closeMenu();
+    save("old.pls");
+    applyPreferences({});
+
+    press('g');
+    wait(1s);
+    box.say("h000000010000020000030000FFFF\ny");
+    answerSaveQuestion('c');
+}
+
 TEST_F(PelsinRun, OnlyAWholeSaveOrAnExpressDiscardLetsANewSeriesBegin) {
     recordSeries(4);
     choose('f', 's');

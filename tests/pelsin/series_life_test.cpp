@@ -88,10 +88,9 @@ private:
         note("GO");
         press('g');
         if (next_ != kContinuesStopped) {
-            const bool continues = next_ == kContinuesRestored && dialog_.withCh2 == store_.settings.withCh2;
+            const bool continues = next_ >= kContinuesRestored && dialog_.withCh2 == store_.settings.withCh2;
             if (!continues && !settle()) return;
             if (!continues) beginSeries();
-            keepSettings();
             waitForText("Interface clock hasn't been", 5s);
             press('c');
         }
@@ -102,6 +101,7 @@ private:
             waitForToast(refused ? "failure" : "No response");
             return wait(1s);
         }
+        if (next_ != kContinuesStopped) keepSettings();
         next_ = kContinuesStopped;
         record(1 + below(8));
         wait(300ms);  // the beep of the start
@@ -115,6 +115,7 @@ private:
     void beginSeries() {
         if (!store_.lines.empty()) backup_ = store_;
         store_ = {dialog_, {}};
+        keepSettings();
         next_ = kBeginsAnew;
     }
 
@@ -129,7 +130,7 @@ private:
         if (answer == 'y') saveInBrowser();
         if (answer == 'n') press('y');
         unsaved_ = answer == 'c';
-        if (!unsaved_ || next_ == kContinuesStopped) next_ = kBeginsAnew;
+        next_ = unsaved_ && next_ >= kContinuesRestored ? kContinuesWhileUnsaved : kBeginsAnew;
         return !unsaved_;
     }
 
@@ -140,6 +141,7 @@ private:
         saveInBrowser();
         closeMenu();
         unsaved_ = false;
+        if (next_ == kContinuesWhileUnsaved) next_ = kBeginsAnew;
         if (box.isCounting()) record(1);
     }
 
@@ -236,7 +238,8 @@ private:
     std::optional<Settings> beforeLoad_;
     Settings own_;  // in "pelsin.ini"
     bool unsaved_ = false;
-    enum { kBeginsAnew, kContinuesStopped, kContinuesRestored } next_ = kBeginsAnew;  // what GO does
+    // What GO does. The last two are for a restored series.
+    enum { kBeginsAnew, kContinuesStopped, kContinuesRestored, kContinuesWhileUnsaved } next_ = kBeginsAnew;
 };
 
 TEST_F(SeriesLife, NoFileMixesTwoSeriesAndNoneIsDroppedUnasked) {

@@ -56,8 +56,10 @@ TEST_F(Store, ARunThatWasKilledIsRestoredAndContinued) {
     startLinked();
     restore("368bytes read");
     misbehave(sim::Box::kRefuse, "00m");
+    std::remove("pelsin.ini");
     pressFreshGo();
     waitForToast("failure");
+    EXPECT_EQ(contentsOf("pelsin.ini"), "") << "nothing was measured with these settings yet";
     startRun();
     record(5);
     stopRun();
@@ -67,6 +69,7 @@ TEST_F(Store, ARunThatWasKilledIsRestoredAndContinued) {
     for (const std::string& line : sentLines()) expected.push_back(line);
     EXPECT_EQ(dataLinesOf("a.pls"), expected);
     EXPECT_EQ(contentsOf("a.bak"), broken);
+    EXPECT_NE(contentsOf("pelsin.ini"), "");
 }
 
 TEST_F(Store, RestoreGoesByTheChannelsOfThePreferencesAndTheFiltersOfTheFile) {
@@ -122,6 +125,10 @@ TEST_F(Store, ATailOfZerosIsAnUnfinishedBlock) {
             EXPECT_EQ(wordsIn("a.dat"), whole) << zeros;
         });
     }
+
+    writeWords("a.dat", {1000, 11, 0, 0, 3000, 31});  // zeros in the middle are no exposure either
+    start();
+    restore("can't be restored");
 }
 
 TEST_F(Store, ARestoredSeriesIsUnsavedDataAndEndsWithFileNew) {
@@ -141,15 +148,23 @@ TEST_F(Store, ARestoredSeriesIsUnsavedDataAndEndsWithFileNew) {
     waitForText("Interface clock hasn't been", 5s);  // still to be continued, and so no question
     press('a');
 
-    save("old.pls");
-    choose('f', 'n');
-    closeMenu();
-    startRun();
-    record(2);
-    stopRun();
-    save("new.pls");
+    // File/New before the save, as just now, or after it.
+    for (const bool after : {false, true}) {
+        if (after) restore();
+        save(after ? "again.pls" : "old.pls");
+        if (after) {
+            choose('f', 'n');
+            closeMenu();
+        }
+        sent.clear();
+        startRun();
+        record(2);
+        stopRun();
+        const std::string name = after ? "third.pls" : "second.pls";
+        save(name);
+        EXPECT_EQ(dataLinesOf(name), sentLines());
+    }
     EXPECT_EQ(dataLinesOf("old.pls").size(), 1);
-    EXPECT_EQ(dataLinesOf("new.pls"), sentLines());
 }
 
 TEST_F(Store, AFreshGoKeepsItsSettingsForRestoreOrSaysThatItCannot) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "host/leaving.h"
 #include "tarvik_night.h"
 
 namespace photometer::test {
@@ -263,6 +264,26 @@ TEST_F(TarvikSaving, ASecondExitLeavesWhileTheBoxCountsAndKeepsWhatCameSince) {
     waitForExit();
     EXPECT_EQ(std::ranges::count(contentsOf("tarvik.dat"), '#'), 1);
     EXPECT_EQ(contentsOf("c.dat").size(), 16 * sent.size());
+}
+
+TEST_F(TarvikSaving, ExitAsksAgainOnceTheMenuWasClosedAndTheCloseButtonLeavesToo) {
+    prepare({.exposure = "5"});
+    go();
+    for (int times = 0; times < 2; ++times) {
+        press(altKey('f'));
+        waitForRecords(1);
+        wait(10ms);
+        choose('f', 'e');
+        EXPECT_TRUE(shows(kSaveQuestion)) << times;
+        press('n');
+        press('y');
+        closeMenu();
+    }
+    waitForRecords(1);
+    wait(10ms);
+    host::askToClose();
+    answer('y');
+    waitForText("Are you sure?", 5s);
 }
 
 TEST_F(TarvikSaving, ExitAsksForNoDataSetWhenOneHoldsEveryBlock) {
