@@ -156,7 +156,8 @@ void DispleyHistogram() {
 
 int SaveButtonH(Button* button) {
     const Pressed look{*button};
-    host::File file(output_54.text.str(), host::File::kCreate);
+    const std::string path = output_54.text.str();
+    host::File file = host::isWorkingFile(path) ? host::File() : host::File(path, host::File::kCreate);
     if (file && !file.writeAt(0, {reinterpret_cast<const char*>(image_buffer.data()), image_buffer.size()})) {
         Message("Reading error");
     } else if (!file.commit()) {

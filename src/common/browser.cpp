@@ -103,20 +103,9 @@ bool userAllowsSaving() {
            MessageBoX(chosenPath(), "File exists", "choose OK to overwrite ", MSQ10) == kYes;
 }
 
-// A data set saved as one of these would destroy it, or be destroyed in its turn. The programs may share
-// a folder, so this is all that either writes there.
-bool isWorkingFile(const std::string& path) {
-    constexpr const char* kNames[] = {"a.dat",      "a.bak",      "c.dat",       "c.bak",    "tarvik.dat",
-                                      "tmp.tvk",    "index",      "index.tvk",   "BAG",      "tarvik.opt",
-                                      "tarvik.ini", "pelsin.ini", "cpelsin.ini", "firmw.ini"};
-    return std::ranges::any_of(kNames, [&path](const std::string& name) {
-        return host::leadsTo(path, name) || host::leadsTo(path, name + host::kDraftSuffix);
-    });
-}
-
 bool saveAs(const std::string& path) {
     // An empty folder text would make the path one in the root folder.
-    if (!host::isFolder(output_13_1.text.str()) || isWorkingFile(path)) return false;
+    if (!host::isFolder(output_13_1.text.str()) || host::isWorkingFile(path)) return false;
     host::File datum_file = FileOpenAandBag(path, path);
     if (!datum_file) return false;
     if (variant.dataSets.save(datum_file)) return true;

@@ -1,14 +1,13 @@
 #include "host/desktop.h"
 
 #include <allegro.h>
+#include <allegro/internal/aintern.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
-#include <xalleg.h>
 
 #include <algorithm>
-#include <atomic>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -16,7 +15,7 @@
 #include <utility>
 
 #include "host/clock.h"
-#include "host/console.h"
+#include "host/display_loss.h"
 #include "host/graphics.h"
 #include "host/leaving.h"
 
@@ -28,29 +27,17 @@ constexpr int kWaveHertz = 1000;
 constexpr int kSamplesPerWave = 44;
 constexpr int kWavesPerLoop = 100;
 
+void onSignal(int number) {
+    askToLeave(number);
+    giveUpDisplaySoon();
+}
+
 // The graphics library sends SIGTERM for its emergency keys.
 void catchSignals() {
-    for (const int number : {SIGINT, SIGTERM}) std::signal(number, askToLeave);
-    if (std::signal(SIGHUP, SIG_IGN) != SIG_IGN) std::signal(SIGHUP, askToLeave);  // nohup has its way
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, onSignal);
+    if (std::signal(SIGHUP, SIG_IGN) != SIG_IGN) std::signal(SIGHUP, onSignal);  // nohup has its way
     // These would end a night for a write that can simply fail.
     for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, SIG_IGN);
-}
-
-// By a real signal, which also ends a wait for a key in the terminal.
-int onDisplayLost(Display* /*display*/) {
-    static std::atomic_flag told;
-    if (!told.test_and_set()) report("The display is lost");
-    return kill(getpid(), SIGTERM);
-}
-
-// Left to itself, Xlib calls exit() from whichever thread notices, and the counts in memory are gone.
-void catchDisplayLoss() {
-    XSetIOErrorHandler(onDisplayLost);
-    // The thread that has noticed holds the display's lock, for which one that draws would wait for ever.
-    XSetIOErrorExitHandler(
-        _xwin.display, [](Display* display, void*) { XUnlockDisplay(display); }, nullptr);
-    // A window that was destroyed from outside shows as an error at the next drawing.
-    XSetErrorHandler([](Display* display, XErrorEvent*) { return onDisplayLost(display); });
 }
 
 // The library hands keys over in bursts, and the programs keep only the last key of a pass. So each key is

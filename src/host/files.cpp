@@ -34,6 +34,19 @@ bool diskAccepts(const std::string& path) {
     return false;
 }
 
+// Whether writing to the path would reach the file of this name in the working folder, which need not exist.
+bool leadsTo(const std::string& path, const std::string& name) {
+    namespace fs = std::filesystem;
+    constexpr int kMostLinks = 40;
+    std::error_code error;
+    fs::path end = fs::path(".") / nativePath(path);
+    for (int links = 0; links < kMostLinks && fs::is_symlink(end, error); ++links) {
+        end = end.parent_path() / fs::read_symlink(end, error);
+    }
+    return fs::equivalent(end, name, error) ||
+           (end.filename() == name && fs::equivalent(end.parent_path(), ".", error));
+}
+
 }  // namespace
 
 File::File(std::string path, Mode mode, int permissions) : path_(std::move(path)) {
@@ -122,16 +135,13 @@ std::vector<FileInfo> listFiles(const std::string& folder) {
     return files;
 }
 
-bool leadsTo(const std::string& path, const std::string& name) {
-    namespace fs = std::filesystem;
-    constexpr int kMostLinks = 40;
-    std::error_code error;
-    fs::path end = fs::path(".") / nativePath(path);
-    for (int links = 0; links < kMostLinks && fs::is_symlink(end, error); ++links) {
-        end = end.parent_path() / fs::read_symlink(end, error);
-    }
-    return fs::equivalent(end, name, error) ||
-           (end.filename() == name && fs::equivalent(end.parent_path(), ".", error));
+bool isWorkingFile(const std::string& path) {
+    constexpr const char* kNames[] = {"a.dat",      "a.bak",      "c.dat",       "c.bak",    "tarvik.dat",
+                                      "tmp.tvk",    "index",      "index.tvk",   "BAG",      "tarvik.opt",
+                                      "tarvik.ini", "pelsin.ini", "cpelsin.ini", "firmw.ini"};
+    return std::ranges::any_of(kNames, [&path](const std::string& name) {
+        return leadsTo(path, name) || leadsTo(path, name + kDraftSuffix);
+    });
 }
 
 bool makeFolder(const std::string& path) {

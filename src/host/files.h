@@ -59,8 +59,9 @@ std::optional<FileInfo> fileInfo(const std::string& path);
 // The plain files that are not hidden, by name.
 std::vector<FileInfo> listFiles(const std::string& folder);
 
-// Whether writing to the path would reach the file of this name in the working folder, which need not exist.
-bool leadsTo(const std::string& path, const std::string& name);
+// Whether the path leads to a file that either program itself writes in the working folder. What the user
+// saved there would destroy it, or be destroyed in its turn.
+bool isWorkingFile(const std::string& path);
 
 bool makeFolder(const std::string& path);
 // Replaces a file at `to`.

@@ -160,6 +160,11 @@ TEST_F(ImageDialog, FilesThatFailAreReported) {
         press('s');
         waitForToast(toast);
     }
+
+    fillIn(kFileName, "a.dat");
+    press('s');
+    waitForToast("File error");
+    EXPECT_EQ(contentsOf("a.dat"), "") << "a picture must not take the place of the counts";
 }
 
 }  // namespace

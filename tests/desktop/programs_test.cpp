@@ -155,6 +155,23 @@ TEST_F(LostDisplay, TheConnectionIsCut) {
     expectEveryRecordKept("pelsin", true, [this] { xdotool({"search", "--name", "Pelsin", "windowkill"}); });
 }
 
+// The program takes the keys one after another, so it is held up just as it begins to draw Preferences, and
+// draws all of that when the display has been given up.
+TEST_F(LostDisplay, ItFallsSilentBeforeALargeDrawingAndTheProgramIsTerminated) {
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP() << "ThreadSanitizer holds signals back from a thread that waits for a lock";
+#endif
+    expectEveryRecordKept("tarvik", true, [this] {
+        press({"alt+p"});
+        xdotool({"key", "--delay", "0", "--repeat", "50", "p", "key", "Return", "sleep", "0.2"});
+        display.signal(SIGSTOP);
+        std::this_thread::sleep_for(2s);
+        program->signal(SIGTERM);
+        waitForExit();
+        display.signal(SIGCONT);
+    });
+}
+
 TEST_F(LostDisplay, TheWindowIsDestroyed) {
     expectEveryRecordKept("tarvik", true, [this] { xdotool({"search", "--name", "Tarvik", "windowclose"}); });
 }
