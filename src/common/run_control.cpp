@@ -35,6 +35,11 @@ bool refuseSetup(const Objection& objection) {
     return true;
 }
 
+bool recordsCameLate() {
+    link::takeWaitingRecords();
+    return have_data;
+}
+
 bool SendInstructions(std::span<const link::InstructionLine> rows) {
     const int result = link::ComandI(rows);
     if (result == link::kRefused) Message("failure command I");

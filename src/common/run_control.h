@@ -17,6 +17,10 @@ using Objection = std::optional<std::string>;
 // Tells the user, and returns whether there was anything to tell.
 bool refuseSetup(const Objection& objection);
 
+// The last step before a fresh GO empties the store. True when the box has sent more of the last run while
+// the user was being asked: that is unsaved again, and must not pass into the next.
+bool recordsCameLate();
+
 // Each of these tells the user when it fails.
 bool SendInstructions(std::span<const link::InstructionLine> rows);
 void sendRecordFormat();

@@ -215,6 +215,8 @@ void Desktop::waitForConsoleKey() {
 }
 
 void Desktop::quit(int status) {
+    // Only now, with the counts on the disk: the terminal may have gone silent too.
+    if (leftForLostDisplay()) printError("The display is lost\n");
     std::_Exit(status);
 }
 

@@ -6,8 +6,6 @@
 #include <atomic>
 #include <csignal>
 
-#include "host/console.h"
-
 // Last and in this order, because of their macros.
 // clang-format off
 #include <allegro.h>
@@ -19,11 +17,13 @@ namespace photometer::host {
 namespace {
 
 std::atomic<int> connection = -1;
+std::atomic<bool> signalled = false;
+std::atomic<bool> lost = false;
 
 // By a real signal, which also ends a wait for a key in the terminal.
 int leave(Display* /*display*/) {
-    static std::atomic_flag told;
-    if (!told.test_and_set()) report("The display is lost");
+    if (signalled) return 0;
+    lost = true;
     return kill(getpid(), SIGTERM);
 }
 
@@ -47,8 +47,13 @@ void catchDisplayLoss() {
 }
 
 void giveUpDisplaySoon() {
+    if (signalled.exchange(true)) return;  // an impatient user must not put it off
     std::signal(SIGALRM, [](int) { shutdown(connection, SHUT_RDWR); });
     alarm(2);
+}
+
+bool leftForLostDisplay() {
+    return lost;
 }
 
 }  // namespace photometer::host

@@ -11,4 +11,7 @@ void catchDisplayLoss();
 // ended within two seconds, it is given up as lost.
 void giveUpDisplaySoon();
 
+// False when a signal came first.
+bool leftForLostDisplay();
+
 }  // namespace photometer::host

@@ -165,7 +165,7 @@ void removeIfEmptyAndForbidden(const std::string& path) {
 
 // The lock is on one byte of the folder itself, so there is no file to be left behind or deleted. A folder
 // takes only shared locks: each process takes its own, and then looks for another's.
-bool claimWorkingFolder(char key) {
+bool claimWorkingFolder(unsigned char key) {
     const int folder = open(".", O_RDONLY | O_CLOEXEC);  // never closed
     struct flock own {};
     own.l_type = F_RDLCK;

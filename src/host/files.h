@@ -72,7 +72,7 @@ void removeIfEmptyAndForbidden(const std::string& path);
 
 // Holds the working folder under this key until the process ends. False when another process holds it so;
 // true also where the folder allows no lock.
-bool claimWorkingFolder(char key);
+bool claimWorkingFolder(unsigned char key);
 
 std::optional<std::string> readFile(const std::string& path);
 // A file is written under its name and this, before it takes the old one's place.

@@ -44,7 +44,7 @@ bool mayStartAfresh() {
 }
 
 bool prepareFreshRun() {
-    if (!userAcceptsClock()) return false;
+    if (!userAcceptsClock() || (!goContinuesRestored() && common::recordsCameLate())) return false;
     const auto rows = ApplayOptions();
     beginSeries();
     if (!goContinuesRestored()) savePreferencesOfRun();

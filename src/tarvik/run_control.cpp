@@ -39,6 +39,7 @@ bool SendInstructions() {
 }
 
 bool prepareFreshRun() {
+    if (common::recordsCameLate()) return false;
     common::ReInstalPlot();
     deriveSetup();
     ClearAll();

@@ -143,8 +143,10 @@ protected:
         lose();
         EXPECT_EQ(waitForExit(), 128 + SIGTERM);
         EXPECT_GE(contentsOf(name == "pelsin" ? "a.dat" : "c.dat").size(), 16 * sent);
-        EXPECT_EQ(contentsOf("program.err"), "The display is lost\n");
+        EXPECT_EQ(contentsOf("program.err"), lastWords);
     }
+
+    std::string lastWords = "The display is lost\n";
 };
 
 TEST_F(LostDisplay, TheServerEnds) {
@@ -161,13 +163,13 @@ TEST_F(LostDisplay, ItFallsSilentBeforeALargeDrawingAndTheProgramIsTerminated) {
 #ifdef __SANITIZE_THREAD__
     GTEST_SKIP() << "ThreadSanitizer holds signals back from a thread that waits for a lock";
 #endif
+    lastWords = "";
     expectEveryRecordKept("tarvik", true, [this] {
         press({"alt+p"});
         xdotool({"key", "--delay", "0", "--repeat", "50", "p", "key", "Return", "sleep", "0.2"});
         display.signal(SIGSTOP);
         std::this_thread::sleep_for(2s);
-        program->signal(SIGTERM);
-        waitForExit();
+        waitUntil([this] { return program->signal(SIGTERM), program->exitStatus().has_value(); }, "the end");
         display.signal(SIGCONT);
     });
 }

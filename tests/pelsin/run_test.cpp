@@ -238,7 +238,16 @@ TEST_F(PelsinRun, ARecordAheadOfALateAnswerToTheStopBelongsToTheOldSeries) {
     press('g');
     wait(1s);
     box.say("h000000010000020000030000FFFF\ny");
-    answerSaveQuestion('c');
+    answerSaveQuestion('n');
+    press('y');
+
+    waitForText("Interface clock hasn't been");
+    box.say("h000000010000020000030001FFFF\n");
+    wait(10ms);
+    commands.clear();
+    press('c');
+    wait(5s);
+    EXPECT_THAT(commands, IsEmpty()) << "one that is later still holds the start back";
 }
 
 TEST_F(PelsinRun, OnlyAWholeSaveOrAnExpressDiscardLetsANewSeriesBegin) {

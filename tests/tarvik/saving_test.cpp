@@ -146,6 +146,22 @@ TEST_F(TarvikSaving, AFreshGoChangesNothingWhileTheDataAreUnsaved) {
     EXPECT_EQ(contentsOf("c.bak").size(), 16 * firstRecords);
 }
 
+TEST_F(TarvikSaving, ARecordThatComesDuringTheQuestionDoesNotPassIntoTheNextRun) {
+    prepare();
+    makePausedRun();
+    choose('f', 'n');
+    closeMenu();
+    commands.clear();
+    press('g');
+    waitForText(kSaveQuestion);
+    box.say("h000000010000020000030000FFFF\n");
+    press('y');
+    wait(5s);
+    EXPECT_THAT(commands, IsEmpty());
+    press('g');
+    waitForText(kSaveQuestion, 1s);
+}
+
 TEST_F(TarvikSaving, ApplyWaitsForTheRunToEndAndForItsDataToBeSettled) {
     prepare();
     go();
