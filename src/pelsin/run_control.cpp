@@ -44,10 +44,11 @@ bool mayStartAfresh() {
 }
 
 bool prepareFreshRun() {
-    if (!userAcceptsClock() || (!goContinuesRestored() && common::recordsCameLate())) return false;
+    const bool newSeries = !goContinuesRestored();
+    if (!userAcceptsClock() || (newSeries && common::recordsCameLate())) return false;
     const auto rows = ApplayOptions();
     beginSeries();
-    if (!goContinuesRestored()) savePreferencesOfRun();
+    if (newSeries) savePreferencesOfRun();
     DispleyActivChannel();
     if (!common::SendInstructions(rows)) return false;
     common::sendRecordFormat();
@@ -71,8 +72,8 @@ void startOrContinue() {
     link::qCommand = false;
     if (!working && !mayStartAfresh()) return common::GO_Button();
     if ((!working && !prepareFreshRun()) || !resume()) return common::failStart();
-    if (goContinuesRestored())
-        savePreferencesOfRun();  // up to here the file had to describe what was restored
+    // Only now for a restored series: after a failed start the file must still describe it.
+    if (goContinuesRestored()) savePreferencesOfRun();
     noteStart();
     BellBell(1);
 }
