@@ -157,10 +157,14 @@ void DispleyHistogram() {
 int SaveButtonH(Button* button) {
     const Pressed look{*button};
     const std::string path = output_54.text.str();
-    host::File file = host::isWorkingFile(path) ? host::File() : host::File(path, host::File::kCreate);
-    if (file && !file.writeAt(0, {reinterpret_cast<const char*>(image_buffer.data()), image_buffer.size()})) {
+    std::optional<host::Draft> draft;
+    if (!host::isWorkingFile(path)) draft.emplace(path);
+    if (!draft || !draft->file()) {
+        Message("File error");
+    } else if (!draft->file().writeAt(
+                   0, {reinterpret_cast<const char*>(image_buffer.data()), image_buffer.size()})) {
         Message("Reading error");
-    } else if (!file.commit()) {
+    } else if (!draft->putInPlace()) {
         Message("File error");
     }
     return 1;

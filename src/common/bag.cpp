@@ -21,7 +21,6 @@ int movesLogged() {
     constexpr int kPiece = 127;
     const char* name = variant.dataSets.bagLog;
     host::removeIfEmptyAndForbidden(name);
-    if (!host::exists(name)) host::File(name, host::File::kExtend);
     host::TextReader log(name);
     int count = 0;
     while (const auto line = log.line()) {
@@ -30,33 +29,50 @@ int movesLogged() {
     return count;
 }
 
-// Returns where the file went.
-std::optional<std::string> moveInto(const std::string& bag, const std::string& name, int number) {
+// A free place in the folder, under the first number from `number` on.
+std::string freePlace(const std::string& bag, int number) {
     std::string target;
     do {
         target = host::format("%s%d.bag", bag.c_str(), number++);
     } while (host::exists(target));
-    return host::moveFile(name, target) ? std::optional(target) : std::nullopt;
+    return target;
+}
+
+// Returns whether the old file was kept. A second name leaves it under its own as well until the new file
+// takes that, so that the name is never without a whole file; a folder that takes no second names has it
+// moved.
+bool keepInBag(const host::FileInfo& old, const std::string& name, const std::string& bag, int number) {
+    for (const auto keep : {host::linkFile, host::moveFile}) {
+        for (const bool besideName : {false, true}) {
+            const std::string target = freePlace(besideName ? bagBeside(name) : bag, number);
+            if (!keep(name, target)) continue;
+            const std::string entry = host::format("%s %ld %s %s\n", target.c_str(), old.size,
+                                                   stampText(old.modified).c_str(), old.name.c_str());
+            if (host::appendToFile(variant.dataSets.bagLog, entry)) return true;
+            // Unlogged, nobody would know what the number stands for.
+            if (keep == host::moveFile) {
+                host::moveFile(target, name);
+            } else {
+                host::removeFile(target);
+            }
+            return false;
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
-host::File FileOpenAandBag(const std::string& name, const std::string& reference) {
+host::File FileOpenAandBag(const std::string& name, const std::string& reference,
+                           const std::function<bool(host::File& file)>& write) {
     const std::string bag = bagBeside(reference);
     const int number = movesLogged();
-    if (const auto old = host::fileInfo(name)) {
-        auto target = moveInto(bag, name, number);
-        if (!target) target = moveInto(bagBeside(name), name, number);
-        if (!target) return {};
-
-        const std::string entry = host::format("%s %ld %s %s\n", target->c_str(), old->size,
-                                               stampText(old->modified).c_str(), old->name.c_str());
-        if (!host::appendToFile(variant.dataSets.bagLog, entry)) {
-            host::moveFile(*target, name);  // unlogged, nobody would know what the number stands for
-            return {};
-        }
-    }
-    return {name, host::File::kCreate};
+    host::Draft draft(name);
+    if (!draft.file() || !write(draft.file())) return {};
+    const auto old = host::fileInfo(name);
+    if (old && !keepInBag(*old, name, bag, number)) return {};
+    if (!draft.putInPlace()) return {};
+    return std::move(draft.file());
 }
 
 std::string stampText(const host::Moment& moment) {

@@ -106,11 +106,7 @@ bool userAllowsSaving() {
 bool saveAs(const std::string& path) {
     // An empty folder text would make the path one in the root folder.
     if (!host::isFolder(output_13_1.text.str()) || host::isWorkingFile(path)) return false;
-    host::File datum_file = FileOpenAandBag(path, path);
-    if (!datum_file) return false;
-    if (variant.dataSets.save(datum_file)) return true;
-    host::removeFile(path);
-    return false;
+    return variant.dataSets.save(path);
 }
 
 int SaveDatum(Button* button) {

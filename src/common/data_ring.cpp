@@ -155,18 +155,14 @@ void flushOrWarn() {
 // killed half-way leaves no part of it to pass for the whole.
 bool replaceSeries(int channels, const std::function<std::optional<DataGroup>()>& next) {
     if (!fd && !FileOpen()) return false;  // an older data file may still be in the way
-    const std::string draftName = std::string(variant.dataFile) + host::kDraftSuffix;
-    host::File draft(draftName, host::File::kCreate, kOwnerOnly);
-    host::TextWriter writer(draft);
+    host::Draft draft(variant.dataFile, kOwnerOnly);
+    host::TextWriter writer(draft.file());
     std::int64_t groups = 0;
     for (; const auto group = next(); ++groups) writer << bytesOf(std::span(*group).first(1 + channels));
-    if (!writer.finish() || !host::moveFile(draftName, variant.dataFile)) {
-        host::removeFile(draftName);
-        return false;
-    }
+    if (!writer.finish() || !draft.putInPlace()) return false;
 
     ReQQinit();
-    fd = std::move(draft);
+    fd = std::move(draft.file());
     qplot.channels = channels;
     qplot.items = groups;
     Index = bank = groups * (1 + channels);

@@ -57,8 +57,8 @@ struct Variant {
         const char* filesLabel;
         bool highlightsFirstFile;
         const char* bagLog;
-        // Writes a data set into an empty file. False unless all of it is on the disk.
-        bool (*save)(host::File& file);
+        // Saves a data set under the path, through FileOpenAandBag. False unless all of it bears that name.
+        bool (*save)(const std::string& path);
     } dataSets;
 };
 

@@ -152,6 +152,10 @@ bool moveFile(const std::string& from, const std::string& to) {
     return diskAccepts(to) && std::rename(nativePath(from).c_str(), nativePath(to).c_str()) == 0;
 }
 
+bool linkFile(const std::string& from, const std::string& to) {
+    return diskAccepts(to) && link(nativePath(from).c_str(), nativePath(to).c_str()) == 0;
+}
+
 void removeFile(const std::string& path) {
     unlink(nativePath(path).c_str());
 }
@@ -185,20 +189,42 @@ std::optional<std::string> readFile(const std::string& path) {
     return contents;
 }
 
+Draft::Draft(const std::string& path, int permissions)
+    : path_(path), draftPath_(path + kDraftSuffix), file_(draftPath_, File::kCreate, permissions) {}
+
+Draft::~Draft() {
+    if (!placed_) removeFile(draftPath_);
+}
+
+bool Draft::putInPlace() {
+    placed_ = file_.commit() && moveFile(draftPath_, path_);
+    if (placed_) {
+        // So that a power cut cannot take the new name back once the program has gone on. Where that fails,
+        // the name still holds one whole file.
+        const std::string folder = std::filesystem::path(nativePath(path_)).parent_path();
+        const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor >= 0) {
+            fsync(descriptor);
+            close(descriptor);
+        }
+    }
+    return placed_;
+}
+
 bool replaceFile(const std::string& path, std::string_view contents) {
-    const std::string draft = path + kDraftSuffix;
-    File file(draft, File::kCreate);
-    if (file.writeAt(0, contents) && file.commit() && moveFile(draft, path)) return true;
-    removeFile(draft);
-    return false;
+    Draft draft(path);
+    return draft.file().writeAt(0, contents) && draft.putInPlace();
 }
 
 bool appendToFile(const std::string& path, std::string_view text) {
-    File file(path, File::kExtend);
-    const std::int64_t end = file.size();
-    if (file.writeAt(end, text) && file.commit()) return true;
-    file.truncate(end);
-    return false;
+    std::string contents;
+    if (exists(path)) {
+        const File old(path, File::kRead);
+        contents.resize(old.size());
+        const bool whole = old.readAt(0, contents.data(), contents.size()) == contents.size();
+        if (!old || !whole || access(nativePath(path).c_str(), W_OK) != 0) return false;
+    }
+    return replaceFile(path, contents + std::string(text));
 }
 
 }  // namespace photometer::host

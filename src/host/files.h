@@ -66,6 +66,8 @@ bool isWorkingFile(const std::string& path);
 bool makeFolder(const std::string& path);
 // Replaces a file at `to`.
 bool moveFile(const std::string& from, const std::string& to);
+// Gives the file a second name, which must be new. False where the folder takes no such names.
+bool linkFile(const std::string& from, const std::string& to);
 void removeFile(const std::string& path);
 // A start with sudo leaves files and folders that others may not write to. An empty one can be made anew.
 void removeIfEmptyAndForbidden(const std::string& path);
@@ -75,11 +77,35 @@ void removeIfEmptyAndForbidden(const std::string& path);
 bool claimWorkingFolder(unsigned char key);
 
 std::optional<std::string> readFile(const std::string& path);
+
 // A file is written under its name and this, before it takes the old one's place.
 inline constexpr const char* kDraftSuffix = ".new";
+
+// A file that is written under its draft name and takes its own only when it is whole and on the disk, so
+// that a crash at any moment leaves under the name either the old file or the whole new one. A draft that
+// was not put in place is removed; one that a crash left behind is emptied by the next draft of its name.
+class Draft {
+public:
+    explicit Draft(const std::string& path, int permissions = 0666);
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+    ~Draft();
+
+    File& file() { return file_; }
+    // Commits the file and gives it its name. The file stays open.
+    [[nodiscard]] bool putInPlace();
+
+private:
+    std::string path_;
+    std::string draftPath_;
+    File file_;
+    bool placed_ = false;
+};
+
 // The old file stays until the new one is complete and on the disk.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents);
-// Appends all of the text or none of it.
+// Appends all of the text or none of it, also when the program is killed in mid-write: the file is replaced
+// by a longer one. A file that may not be written is not replaced either.
 [[nodiscard]] bool appendToFile(const std::string& path, std::string_view text);
 
 }  // namespace photometer::host

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/bag.h"
 #include "common/data_ring.h"
 #include "common/main_screen.h"
 #include "common/notes.h"
@@ -208,17 +209,20 @@ std::string ReadDatumFromFile(TextReader& file, const Recorded& recorded) {
 
 }  // namespace
 
-bool saveDataSet(host::File& file) {
+bool saveDataSet(const std::string& path) {
     link::takeWaitingRecords();
     common::flushOrWarn();  // what the data file cannot take is still in memory, and is saved from there
 
     const SeriesSetup setup = qplot.items > 0 ? series() : setupInDialog();
-    TextWriter text(file);
-    text << kObjectLine.heading << kObjectLine.field->text << "\n";
-    common::SaveNotesInDatumFile(text);
-    SavePreferencisInDatumFile(text, setup);
-    SaveDatumInFile(text, setup);
-    if (!text.finish()) return false;
+    const bool saved = static_cast<bool>(common::FileOpenAandBag(path, path, [&setup](host::File& file) {
+        TextWriter text(file);
+        text << kObjectLine.heading << kObjectLine.field->text << "\n";
+        common::SaveNotesInDatumFile(text);
+        SavePreferencisInDatumFile(text, setup);
+        SaveDatumInFile(text, setup);
+        return text.finish();
+    }));
+    if (!saved) return false;
 
     noteSettled();
     kit::Message(format("%ldbytes saved", common::bytesStored()));

@@ -28,7 +28,8 @@ std::string program;
 std::optional<std::string> unwrittenSummary;  // the file then describes an earlier run
 
 bool resultsFileIsOpen() {
-    if (!result_file) result_file = common::FileOpenAandBag(kResultsFile, program);
+    if (!result_file)
+        result_file = common::FileOpenAandBag(kResultsFile, program, [](host::File&) { return true; });
     return static_cast<bool>(result_file);
 }
 
@@ -42,21 +43,13 @@ void CopyFile(const host::File& source, TextWriter& target) {
     }
 }
 
-// An editor may have put another file in its place. When the name is gone, it is made anew.
-bool reopenResultsFile(host::File::Mode mode) {
-    const bool gone = !host::exists(kResultsFile);
-    host::File named(kResultsFile, gone ? host::File::kCreate : mode);
-    if (!named) return false;
-    if (gone) {
-        TextWriter copy(named);
-        CopyFile(result_file, copy);
-        if (!copy.finish()) {
-            host::removeFile(kResultsFile);
-            return false;
-        }
-    }
-    result_file = std::move(named);
-    return true;
+// The results as they bear their name, which an editor may have changed, or given to another file. False
+// when that cannot be opened so. Where the name is gone, `named` stays none, and the file that is still open
+// serves.
+bool openNamedResults(host::File& named, host::File::Mode mode) {
+    if (!host::exists(kResultsFile)) return true;
+    named = host::File(kResultsFile, mode);
+    return static_cast<bool>(named);
 }
 
 // A note that was added by hand may lack its line's end.
@@ -133,17 +126,35 @@ void SaveDatumInFile(TextWriter& file) {
     }
 }
 
-bool appendBlock() {
-    if (!common::QQfls() || !resultsFileIsOpen() || !reopenResultsFile(host::File::kExtend)) return false;
-    TextWriter file(result_file, result_file.size());
-    if (endsInMidLine(result_file)) file << "\n";
+void writeBlock(TextWriter& file) {
     SavePreferencisInDatumFile(file);
     for (int channel = 0; channel < link::kChannels; ++channel) {
         if (channelsAtGo[channel]) WriteResult(file, channel);
     }
     WriteError(file);
     SaveDatumInFile(file);
-    return file.finish();
+}
+
+// The results file is replaced by a whole copy, with the run's block after it when one is asked for, so that
+// a crash leaves either the old file or the new one under the name.
+bool renewResultsFile(bool withBlock) {
+    host::File named;
+    if (!openNamedResults(named, host::File::kExtend)) return false;  // writing to it was refused
+    const host::File& results = named ? named : result_file;
+    host::Draft draft(kResultsFile);
+    TextWriter file(draft.file());
+    CopyFile(results, file);
+    if (withBlock) {
+        if (endsInMidLine(results)) file << "\n";
+        writeBlock(file);
+    }
+    if (!file.finish() || !draft.putInPlace()) return false;
+    result_file = std::move(draft.file());
+    return true;
+}
+
+bool appendBlock() {
+    return common::QQfls() && resultsFileIsOpen() && renewResultsFile(true);
 }
 
 }  // namespace
@@ -169,15 +180,20 @@ bool WriteResultAll() {
     return written;
 }
 
-bool saveDataSet(host::File& file) {
+bool saveDataSet(const std::string& path) {
     // Where a file that is gone cannot be made anew, the one that is still open serves.
-    if (result_file && !reopenResultsFile(host::File::kRead) && host::exists(kResultsFile)) return false;
-    TextWriter text(file);
-    common::SaveNotesInDatumFile(text);
-    CopyFile(result_file, text);
-    if (!text.finish()) return false;
-    modified = common::working = false;
-    return true;
+    if (result_file && !host::exists(kResultsFile)) renewResultsFile(false);
+    host::File named;
+    if (result_file && !openNamedResults(named, host::File::kRead)) return false;
+    const host::File& results = named ? named : result_file;
+    const bool saved = static_cast<bool>(common::FileOpenAandBag(path, path, [&results](host::File& file) {
+        TextWriter text(file);
+        common::SaveNotesInDatumFile(text);
+        CopyFile(results, text);
+        return text.finish();
+    }));
+    if (saved) modified = common::working = false;
+    return saved;
 }
 
 }  // namespace photometer::tarvik

@@ -24,6 +24,6 @@ void SavePreferencisTemporary();
 bool WriteResultAll();
 
 // A data set: the notes, and a copy of the results file.
-bool saveDataSet(host::File& file);
+bool saveDataSet(const std::string& path);
 
 }  // namespace photometer::tarvik

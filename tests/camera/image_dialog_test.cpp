@@ -1,6 +1,7 @@
 #include "camera/picture.h"
 #include "camera_night.h"
 #include "host/graphics.h"
+#include "support/crash_walk.h"
 
 namespace photometer::test {
 namespace {
@@ -141,6 +142,9 @@ TEST_F(ImageDialog, ARawFileIsLoadedWithItsHistogramAndSavedAsItCame) {
     fillIn(kFileName, "C:\\copy.raw");
     press('s');
     EXPECT_TRUE(contentsOf("copy.raw") == picture);
+    image_buffer.fill(0);
+    crashThrough(machine, [&] { press('s'); });
+    EXPECT_EQ(contentsOf("copy.raw"), std::string(image_buffer.size(), '\0'));
 }
 
 TEST_F(ImageDialog, FilesThatFailAreReported) {

@@ -170,16 +170,21 @@ TEST_F(Browser, ADataSetNeverTakesThePlaceOfAWorkingFile) {
 
 using Bag = Night;
 
+// An empty file under the name, as Tarvik begins its results.
+host::File bagAndBegin(const std::string& name, const std::string& reference) {
+    return common::FileOpenAandBag(name, reference, [](host::File&) { return true; });
+}
+
 TEST_F(Bag, NumbersFollowTheLogAndNeverReplaceAFile) {
     writeFile(bagLog(), "short\n" + std::string(127, 'x') + '\n');  // the long line counts twice
     writeOldFile("results", "first");
-    EXPECT_TRUE(common::FileOpenAandBag("results", "program"));
+    EXPECT_TRUE(bagAndBegin("results", "program"));
     EXPECT_EQ(contentsOf("BAG/3.bag"), "first");
     EXPECT_THAT(contentsOf("results"), IsEmpty());
 
     writeFile(bagLog(), "\n\n\n");
     writeOldFile("results", "second");
-    EXPECT_TRUE(common::FileOpenAandBag("results", ".\\program"));
+    EXPECT_TRUE(bagAndBegin("results", ".\\program"));
     EXPECT_EQ(contentsOf("BAG/3.bag"), "first");
     EXPECT_EQ(contentsOf("BAG/4.bag"), "second");
     EXPECT_EQ(linesOf(bagLog()).back(), ".\\BAG\\4.bag 6  4:05:06  3/07/2001 results");
@@ -187,7 +192,7 @@ TEST_F(Bag, NumbersFollowTheLogAndNeverReplaceAFile) {
 
 TEST_F(Bag, FallsBackOnAFolderBesideTheFile) {
     writeOldFile("results", "old");
-    EXPECT_TRUE(common::FileOpenAandBag("results", "no/such/folder/program"));
+    EXPECT_TRUE(bagAndBegin("results", "no/such/folder/program"));
     EXPECT_EQ(contentsOf("BAG/0.bag"), "old");
     EXPECT_EQ(contentsOf(bagLog()), "BAG/0.bag 3  4:05:06  3/07/2001 results\n");
 }
@@ -195,7 +200,7 @@ TEST_F(Bag, FallsBackOnAFolderBesideTheFile) {
 TEST_F(Bag, AMoveThatCannotBeLoggedIsTakenBack) {
     writeFile("results", "old");
     machine.disk = [](const std::string& path) { return path != bagLog(); };
-    EXPECT_FALSE(common::FileOpenAandBag("results", "program"));
+    EXPECT_FALSE(bagAndBegin("results", "program"));
     EXPECT_EQ(contentsOf("results"), "old");
     EXPECT_TRUE(fs::is_empty("BAG"));
 }

@@ -22,16 +22,42 @@ TEST_F(FailingDisk, ADataSetIsSavedWholeOrNotAtAllAndTheOneItReplacesSurvives) {
         press('s');
         const bool told = toastsErrorWhile([&] { press('o'); });
 
-        EXPECT_NE(contentsOf("a.pls") == older, liesInBag(older));
+        EXPECT_TRUE(contentsOf("a.pls") == older || liesInBag(older));
         if (shows("Look in")) {
             EXPECT_TRUE(told);
-            EXPECT_THAT(contentsOf("a.pls"), testing::AnyOf(older, ""));
+            EXPECT_EQ(contentsOf("a.pls"), older);
             press('s');
             if (shows("File exists")) press('o');
             wait(3s);
         }
         EXPECT_THAT(runsSavedIn("a.pls"), ElementsAre(recorded));
         EXPECT_TRUE(liesInBag(older));
+    });
+}
+
+TEST_F(FailingDisk, ACrashInASaveLeavesEveryFileOldOrWhole) {
+    inFreshFolder([&] {
+        writeFile("a.pls", "last night's data set\n");
+        if (inPelsin()) {
+            start();
+        } else {
+            writeFile("tarvik.dat", "last night's results\n");
+            crashThrough(machine, [&] { start(); });  // which puts them into BAG
+        }
+        link();
+        go();
+        wait(3s);
+        finishRun();
+        if (!inPelsin()) crashThrough(machine, [&] { saveResults(); });
+        crashThrough(machine, [&] {
+            choose('f', inPelsin() ? 's' : 'a');
+            press('s');
+            press('o');  // to "File exists"
+            wait(3s);
+        });
+
+        EXPECT_THAT(runsSavedIn("a.pls"), ElementsAre(recorded));
+        EXPECT_EQ(countsIn(inPelsin() ? "a.dat" : "c.dat"), sentCounts());
     });
 }
 

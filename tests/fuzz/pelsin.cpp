@@ -62,9 +62,10 @@ void redraw() {
     }
 }
 
+// Over nothing, so that no older set is kept in BAG each time.
 std::string saveRun() {
-    host::File file(kDataSet, host::File::kCreate);
-    require(saveDataSet(file), "the data set is saved");
+    host::removeFile(kDataSet);
+    require(saveDataSet(kDataSet), "the data set is saved");
     return contentsOf(kDataSet);
 }
 

@@ -49,15 +49,12 @@ void redraw() {
     TableAndData();
 }
 
-// The results file only grows, so a block is read, and then given back to the disk as a hole.
+// The block that the results file grew by. The file is then emptied, so that the next copy of it stays short.
 std::string saveRun() {
-    host::File results("tarvik.dat", host::File::kExtend);
-    const std::int64_t start = results.size();
+    const std::size_t start = contentsOf("tarvik.dat").size();
     require(WriteResultAll(), "the results are saved");
-    const std::int64_t end = results.size();
-    std::string block(end - start, '\0');
-    results.readAt(start, block.data(), block.size());
-    require(results.truncate(0) && results.truncate(end), "the results file is emptied");
+    const std::string block = contentsOf("tarvik.dat").substr(start);
+    writeFile("tarvik.dat", "");
     return block;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "support/crash_walk.h"
 #include "support/data_lines.h"
 
 namespace photometer::test {
@@ -127,14 +128,14 @@ protected:
     }
 
     // Whether a file in BAG holds this. The log must say so, unless the disk would not even let a move
-    // that could not be logged be taken back.
+    // that could not be logged be taken back. A save that failed at its very end may have left a copy there.
     bool liesInBag(const std::string& contents) const {
         std::vector<std::string> logged;
         for (const std::string& entry : linesOf(inPelsin() ? "index" : "index.tvk")) {
             EXPECT_TRUE(std::filesystem::exists(host::words(entry).front())) << "No such move: " << entry;
             logged.push_back(contentsOf(std::string(host::words(entry).front())));
         }
-        return std::ranges::count(logged, contents) == 1 ||
+        return std::ranges::count(logged, contents) >= 1 ||
                (failureLasts_ && contentsOf("BAG/0.bag") == contents);
     }
 
