@@ -1,6 +1,44 @@
 #include "kit/drawing.h"
 
+#include <cstdint>
+#include <fstream>
+#include <set>
+
+#include "host/console.h"
+
 namespace photometer::kit {
+namespace {
+
+// Whether the file's header describes an uncompressed picture no larger than the screen. The graphics
+// library trusts the sizes it finds there, and a damaged icon could make it write far beyond what it took.
+bool fitsTheScreen(const char* name) {
+    enum : std::size_t { kFileHeader = 14, kLongForm = 40, kShortForm = 12 };
+    unsigned char header[kFileHeader + kLongForm] = {};
+    std::ifstream file(name, std::ios::binary);
+    file.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto number = [&header, got = static_cast<std::size_t>(file.gcount())](std::size_t at, int size) {
+        if (at + size > got) return std::int64_t{-1};
+        std::uint32_t value = 0;
+        for (int i = size - 1; i >= 0; --i) value = value << 8 | header[at + i];
+        return size == 4 ? std::int64_t{static_cast<std::int32_t>(value)} : std::int64_t{value};
+    };
+    if (header[0] != 'B' || header[1] != 'M') return false;
+    std::int64_t width = 0, height = 0, depth = 0, packing = 0;
+    switch (number(kFileHeader, 4)) {
+        case kLongForm:
+            width = number(18, 4), height = number(22, 4), depth = number(28, 2), packing = number(30, 4);
+            break;
+        case kShortForm: width = number(18, 2), height = number(20, 2), depth = number(24, 2); break;
+        default: return false;
+    }
+    constexpr std::int64_t kUncompressed = 0, kMasked = 3;
+    const bool knownDepth =
+        depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
+    return 0 < width && width <= host::kScreenWidth && 0 < height && height <= host::kScreenHeight &&
+           knownDepth && (packing == kUncompressed || (packing == kMasked && (depth == 16 || depth == 32)));
+}
+
+}  // namespace
 
 void fill(BITMAP* target, Rect area, int colour) {
     rectfill(target, area.x1, area.y1, area.x2, area.y2, colour);
@@ -29,6 +67,16 @@ Bitmap blankBitmap(int width, int height, int colour) {
 }
 
 Bitmap loadPicture(const char* name) {
+    // Named on the terminal once, until the picture is sound again.
+    static std::set<std::string> damaged;
+    if (!std::ifstream(name)) return {};
+    if (!fitsTheScreen(name)) {
+        if (damaged.insert(name).second) {
+            host::report(std::string(name) + " is not a BMP picture that fits the screen, and is left out");
+        }
+        return {};
+    }
+    damaged.erase(name);
     PALETTE the_pallete;
     return Bitmap(load_bitmap(name, the_pallete));
 }

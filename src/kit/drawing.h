@@ -22,7 +22,8 @@ void drawBitmap(BITMAP* target, BITMAP* picture, Point at);
 
 // None when there is no memory for it.
 Bitmap blankBitmap(int width, int height, int colour);
-// None when the BMP file cannot be read. Its palette is not applied.
+// None when the BMP file cannot be read, or its header does not describe a picture that fits the screen.
+// Its palette is not applied.
 Bitmap loadPicture(const char* name);
 
 // What lay on the screen before something was drawn over it. This hides the pointer itself.

@@ -117,5 +117,69 @@ TEST_F(Painters, TheClockIconIsReadAnewAndMayBeMissing) {
     EXPECT_FALSE(isBlank({100, 100, 110, 110}));
 }
 
+// A picture of one colour with the older form of header, whose sizes have 16 bits.
+std::string olderPicture(int width, int height, int colour) {
+    constexpr int kHeaders = 14 + 12;
+    constexpr int kPalette = 256 * 3;
+    const int row = (width + 3) / 4 * 4;
+    std::string file = "BM" + std::string(kHeaders - 2 + kPalette, '\0') +
+                       std::string(row * height, static_cast<char>(colour));
+    for (const auto& [at, value, size] : {std::tuple{2, kHeaders + kPalette + row * height, 4},
+                                          {10, kHeaders + kPalette, 4},
+                                          {14, 12, 4},
+                                          {18, width, 2},
+                                          {20, height, 2},
+                                          {22, 1, 2},
+                                          {24, 8, 2}}) {
+        patchNumber(file, at, value, size);
+    }
+    return file;
+}
+
+TEST_F(Painters, AnIconThatIsNoPictureForTheScreenIsLeftOutAndNamedOnce) {
+    enum Field : std::size_t { kForm = 14, kWidth = 18, kHeight = 22, kDepth = 28, kPacking = 30 };
+    const std::string sound = contentsOf("clock1.bmp");
+    const auto damaged = [&sound](Field at, std::int64_t value, int size = 4) {
+        std::string file = sound;
+        patchNumber(file, at, value, size);
+        return file;
+    };
+    overstatePicture("clock1.bmp");
+    const std::pair<const char*, std::string> cases[] = {
+        {"wide and low", contentsOf("clock1.bmp")},
+        {"wider than the screen", damaged(kWidth, 641)},
+        {"higher than the screen", damaged(kHeight, 481)},
+        {"no width", damaged(kWidth, 0)},
+        {"upside down", damaged(kHeight, -19)},
+        {"seven bits a pixel", damaged(kDepth, 7, 2)},
+        {"packed by runs", damaged(kPacking, 1)},
+        {"a later form of header", damaged(kForm, 108)},
+        {"no BMP", "PM" + sound.substr(2)},
+        {"cut short", sound.substr(0, 30)},
+        {"older form, wider than the screen", olderPicture(641, 2, kWhite)},
+        {"older form, higher than the screen", olderPicture(2, 481, kWhite)},
+    };
+    for (const auto& [what, file] : cases) {
+        machine.errorStream.clear();
+        writeFile("clock1.bmp", file);
+        for (int second = 0; second < 3; ++second) DisplayClock(1, {100, 100});
+        EXPECT_TRUE(isBlank(kWholeScreen)) << what;
+        EXPECT_EQ(machine.errorStream,
+                  "clock1.bmp is not a BMP picture that fits the screen, and is left out\n")
+            << what;
+
+        writeFile("clock1.bmp", sound);  // mended, it is shown, and named again when it is damaged again
+        DisplayClock(1, {100, 100});
+        EXPECT_FALSE(isBlank({100, 100, 110, 110})) << what;
+        clear_to_color(screen, kBlue);
+    }
+
+    machine.errorStream.clear();
+    writeFile("clock1.bmp", olderPicture(640, 480, kWhite));
+    DisplayClock(1, {0, 0});
+    EXPECT_THAT(pixelsOf(kWholeScreen), testing::Each(kWhite));
+    EXPECT_EQ(machine.errorStream, "");
+}
+
 }  // namespace
 }  // namespace photometer::test

@@ -93,6 +93,21 @@ TEST_F(RecordsAtNight, NoneIsLostAtFullSpeedWhileADialogStaysOpen) {
     for (int i = 0; i < kRecords; ++i) ASSERT_EQ(link::countOf((*common::groupAt(i))[1]), i);
 }
 
+TEST_F(RecordsAtNight, ARunGoesOnThroughInterruptionsWithoutADamagedPicture) {
+    overstatePicture("offline.bmp");
+    startLinked();
+    startRun();
+    for (int time = 0; time < 2; ++time) {
+        box.beginInterruption();
+        waitForText("Wait !");
+        box.endInterruption();
+        waitForText(" GO !");
+        waitForRecords(3);
+    }
+    EXPECT_EQ(machine.errorStream,
+              "offline.bmp is not a BMP picture that fits the screen, and is left out\n");
+}
+
 TEST_F(RecordsAtNight, AnUnaskedStatusIsShownForAsLongAsItsKindDeserves) {
     const auto secondsShown = [this](const char* title, const char* advice) {
         waitForText(advice);

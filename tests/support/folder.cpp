@@ -54,4 +54,17 @@ void replaceLine(const std::string& path, int number, const std::string& text) {
     for (const std::string& line : lines) file << line << '\n';
 }
 
+void patchNumber(std::string& bytes, std::size_t at, std::int64_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.at(at + i) = static_cast<char>(value >> 8 * i);
+}
+
+void overstatePicture(const std::string& path) {
+    constexpr std::size_t kWidth = 18;
+    constexpr std::size_t kHeight = 22;
+    std::string contents = contentsOf(path);
+    patchNumber(contents, kWidth, 1006633060);
+    patchNumber(contents, kHeight, 5);
+    writeFile(path, contents);
+}
+
 }  // namespace photometer::test

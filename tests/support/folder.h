@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,9 @@ std::vector<std::string> linesOf(const std::string& path);
 void writeFile(const std::string& path, const std::string& contents);
 // Lines are counted from 1.
 void replaceLine(const std::string& path, int number, const std::string& text);
+// Writes `value` over `size` bytes at `at`, the lowest byte first, as the numbers in a BMP file are stored.
+void patchNumber(std::string& bytes, std::size_t at, std::int64_t value, int size = 4);
+// What an icon might claim after damage: a picture 1,006,633,060 pixels wide and 5 high.
+void overstatePicture(const std::string& path);
 
 }  // namespace photometer::test
