@@ -98,6 +98,22 @@ void gpsSays(const std::string& bytes) {
     world->receiver.say(bytes);
 }
 
+void boxAnswers(const std::vector<std::string>& answers) {
+    sim::Box& box = world->instrument.box;
+    if (answers.empty()) {
+        box.onCommand = nullptr;
+        return;
+    }
+    box.onCommand = [&box,
+                     next = std::deque(answers.begin(), answers.end())](const std::string& command) mutable {
+        if (!next.empty()) {
+            box.say(next.front());
+            next.pop_front();
+        }
+        return command.ends_with('/') ? sim::Box::kObeySilently : sim::Box::kIgnore;
+    };
+}
+
 std::string cycleOfRecords() {
     std::string records;
     for (int filter = 0; filter < link::kWheelPositions; ++filter) {

@@ -35,6 +35,9 @@ void markChannels(int bits);
 // Returns when the program has taken in all of it.
 void boxSays(const std::string& bytes);
 void gpsSays(const std::string& bytes);
+// Until it is given none, each command that the box hears is answered by the next of these, in place of its
+// own answer; the box's monitor still obeys.
+void boxAnswers(const std::vector<std::string>& answers);
 // An exposure through each filter, in the format of the channels in use.
 std::string cycleOfRecords();
 // Begins a run if it can, takes a cycle, draws and saves. Returns what was saved.

@@ -1,5 +1,5 @@
-// An icon of any size and depth, whole or cut short. Its header is kept sound: to parse that is the graphics
-// library's business.
+// An icon, whatever its file holds: header, palette and pixels alike. What the header claims decides whether
+// the graphics library is given the file at all.
 
 #include "fuzz/harness.h"
 #include "kit/drawing.h"
@@ -9,25 +9,22 @@ namespace photometer::fuzz {
 namespace {
 
 constexpr const char* kIcon = "clock0.bmp";
-constexpr std::size_t kHeaderSize = 54;
-enum Byte { kWidth, kHeight, kDepth, kKeptPercent, kBytes };
+
+std::string picture(int depth, int width, int height) {
+    const kit::Bitmap icon(create_bitmap_ex(depth, width, height));
+    clear_to_color(icon.get(), 1);
+    save_bmp(kIcon, icon.get(), default_palette);
+    return contentsOf(kIcon);
+}
 
 }  // namespace
 
 std::vector<std::string> seeds() {
-    return {{6, 6, 0, 100}};
+    return {picture(8, 6, 6), picture(24, 7, 3), picture(32, 1, 1), picture(16, 4, 2)};
 }
 
 void takeInput(const std::string& input) {
-    if (input.size() != kBytes) return;
-    const auto byte = [&input](Byte at) { return input[at] & 0xFF; };
-    const kit::Bitmap icon(
-        create_bitmap_ex(byte(kDepth) % 2 == 0 ? 8 : 24, 1 + 3 * byte(kWidth), 1 + 3 * byte(kHeight)));
-    clear_bitmap(icon.get());
-    save_bmp(kIcon, icon.get(), default_palette);
-
-    const std::string whole = contentsOf(kIcon);
-    writeFile(kIcon, whole.substr(0, kHeaderSize + whole.size() * byte(kKeptPercent) / 100));
+    writeFile(kIcon, input);
     kit::DisplayClock(0, {323, 11});
 }
 
