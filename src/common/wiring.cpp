@@ -42,8 +42,9 @@ std::shared_ptr<Device> simulated(Device sim::Instrument::*device) {
 
 // A real device is not opened before Link, so it may be plugged in late.
 void wireSerial(const Wire& wire, int base) {
-    if (wire.value.empty()) return;
-    if (!wire.asksForSimulation()) {
+    if (wire.value.empty()) {
+        host::explainEmptySocket(base, wire.variable + ": not set, so nothing is wired to this port");
+    } else if (!wire.asksForSimulation()) {
         host::plugSerialLine(base, std::make_shared<host::SerialDevice>(wire.value), wire.name());
     } else if (wire.value != "sim:box" && wire.value != "sim:gps") {
         wire.refuse("a serial port takes sim:box, sim:gps or a device");

@@ -29,6 +29,7 @@ struct InterruptLine {
 std::recursive_mutex interruptLock;
 int interruptsOffDepth = 0;
 std::vector<SerialSocket> sockets;
+std::map<int, std::string> emptySockets;      // by address, why nothing is plugged in there
 std::map<int, InterruptLine> interruptLines;  // by vector
 
 // No handler touches the parallel port, so it needs no lock.
@@ -92,6 +93,11 @@ void plugSerialLine(int base, std::shared_ptr<SerialLine> line, std::string name
     sockets.push_back({base, std::move(line), std::move(name)});
 }
 
+void explainEmptySocket(int base, std::string reason) {
+    const InterruptsOff off;
+    emptySockets[base] = std::move(reason);
+}
+
 void plugParallelLine(std::shared_ptr<ParallelLine> line) {
     parallelLine = std::move(line);
 }
@@ -99,7 +105,10 @@ void plugParallelLine(std::shared_ptr<ParallelLine> line) {
 bool connectUart(int base, int irq, Backlog backlog) {
     const InterruptsOff off;
     SerialSocket* socket = socketAt(base);
-    if (socket == nullptr) return false;
+    if (socket == nullptr) {
+        if (const auto reason = emptySockets.find(base); reason != emptySockets.end()) report(reason->second);
+        return false;
+    }
     socket->line->advanceTo(now());
     if (const Failure failure = socket->uart ? "in use by the other port" : socket->line->open()) {
         report(socket->name + ": " + *failure);

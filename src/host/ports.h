@@ -23,10 +23,12 @@ void outportb(int address, int value);
 
 // `name` tells the user which line is meant when it cannot be opened.
 void plugSerialLine(int base, std::shared_ptr<SerialLine> line, std::string name);
+// For an address with nothing plugged in: the line for the error stream when its port is opened all the same.
+void explainEmptySocket(int base, std::string reason);
 void plugParallelLine(std::shared_ptr<ParallelLine> line);
 
-// Opens the line at this address and gives it a UART that raises `irq`. Fails when nothing is plugged in
-// there, or, with the reason on the error stream, when the line cannot be had.
+// Opens the line at this address and gives it a UART that raises `irq`. Fails, with the reason on the error
+// stream where one is known, when nothing is plugged in there or the line cannot be had.
 bool connectUart(int base, int irq, Backlog backlog = Backlog::kKeptWhole);
 void disconnectUart(int base);
 

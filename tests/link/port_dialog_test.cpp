@@ -57,6 +57,7 @@ TEST_F(PortDialog, LinksWithWhatItShowsAndKeepsItsLastWord) {
     press('l');
     expectStatus({"0", "No port found"});
     EXPECT_THAT(machine.console, testing::EndsWith("\a"));
+    EXPECT_THAT(machine.errorStream, testing::MatchesRegex("PHOTOMETER_COMM3: [^\n]+\n"));
 
     stepDown(kPort);
     stepDown(kIrq);
