@@ -12,8 +12,8 @@
 #include "host/desktop.h"
 #include "host/ports.h"
 #include "host/text.h"
+#include "link/box_run.h"
 #include "link/port_dialog.h"
-#include "link/status.h"
 #include "support/folder.h"
 
 namespace photometer::bench {
@@ -68,7 +68,7 @@ void takeInRecords(benchmark::State& state, void (*accumulate)()) {
     }
     const auto flood = std::make_shared<Flood>();
     linkTo(flood);
-    link::job = true;
+    link::countingBegan(link::kDone);
 
     const host::Duration start = host::now();
     host::Duration shown = start;
@@ -86,7 +86,7 @@ void takeInRecords(benchmark::State& state, void (*accumulate)()) {
                 mostBehind = std::max(mostBehind, host::now() - std::exchange(shown, host::now()));
         }
     }
-    link::job = false;
+    link::runGivenUp();
     state.counters["times_the_line"] =
         kBatches * kBatchSize / Seconds(host::now() - start).count() / kRecordsOnTheLine;
     state.counters["screen_behind_ms"] = Milliseconds(mostBehind).count();

@@ -4,6 +4,7 @@
 #include "common/main_screen.h"
 #include "host/clock.h"
 #include "kit/messages.h"
+#include "link/box_run.h"
 #include "link/firmware.h"
 #include "link/records.h"
 #include "link/status.h"
@@ -54,13 +55,13 @@ void sendRecordFormat() {
 
 bool startCounting() {
     const link::CommandAnswer answer = link::ComandComm(&link::photo, "00m", 3);
-    link::job = answer != link::kRefused;
+    link::countingBegan(answer);
     link::reported(answer, "No response", "failure");
     return link::job;
 }
 
 void failStart() {
-    link::job = false;
+    link::runGivenUp();
     BellBell(3);
     GO_Button();
 }
@@ -76,9 +77,7 @@ void takeRecordAndRedraw(void (*redraw)()) {
 }
 
 void BreakAcc() {
-    link::qCommand = link::pCommand = link::p_answer = false;
-    if (!link::job) return;
-    link::qCommand = link::Comand("s");
+    if (!link::stopAsked()) return;
     BellBell(3);
 }
 
@@ -89,7 +88,7 @@ bool confirmNewRun() {
 bool resetRun() {
     if (!link::job || askAreYouSure() != kYes) return false;
     BreakAcc();
-    link::job = false;
+    link::runGivenUp();
     return true;
 }
 

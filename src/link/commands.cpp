@@ -3,15 +3,15 @@
 #include "host/text.h"
 #include "kit/countdown.h"
 #include "kit/messages.h"
+#include "link/box_run.h"
 #include "link/records.h"
-#include "link/status.h"
 
 namespace photometer::link {
 namespace {
 
 // A 'y' that is still owed would pass for this command's answer.
 void sendCommand(SerialPort* port, std::string_view command) {
-    if (answersOwed > 0) awaitOwedAnswers();
+    awaitOwedAnswers();
     SerialWrite(port, command);
 }
 
@@ -49,10 +49,8 @@ CommandAnswer ComandComm(SerialPort* port, std::string_view command, int timeOut
     return awaitAnswer(timeOut);
 }
 
-bool Comand(const char* command) {
+void Comand(const char* command) {
     SerialWrite(&photo, {command, 1});
-    ++answersOwed;
-    return true;
 }
 
 int ComandI(std::span<const InstructionLine> rows) {

@@ -7,6 +7,7 @@
 #include "kit/countdown.h"
 #include "kit/messages.h"
 #include "kit/painters.h"
+#include "link/box_run.h"
 #include "link/clocks.h"
 #include "link/commands.h"
 #include "link/firmware_file.h"
@@ -35,8 +36,7 @@ void ResetInterface() {
     waitSeconds(2);
     setBreak(&photo, false);
     takeWaitingRecords();
-    job = qCommand = pCommand = p_answer = false;
-    answersOwed = 0;
+    boxWasReset();
     waitSeconds(1);
     ResetSerial(&photo);
     forgetPartialRecord();

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "host/clock.h"
 #include "host/console.h"
+#include "link/box_run.h"
 #include "link/hex.h"
 #include "link/serial_port.h"
 #include "link/status.h"
@@ -102,13 +102,11 @@ bool takeByte(char byte) {
 
 bool SerialReadData_sim(DataGroup* buffer) {
     while (const int byte = PhotomAnswer(&photo)) {
-        if (byte == 'y' && answersOwed > 0) --answersOwed;
-        if (byte == 'y' && qCommand) {
-            job = qCommand = false;
+        const Answered answered = byte == 'y' ? answerCame() : Answered::kNoOrder;
+        if (answered == Answered::kRunEnds) {
             for (const int hertz : {3000, 1500, 500}) host::tone(hertz, 100);
             if (variant.endOfRunEndsReading) return false;
-        } else if (byte == 'y' && pCommand) {
-            p_answer = true;
+        } else if (answered == Answered::kSeriesEnds) {
             for (const int hertz : {3000, 1500}) host::tone(hertz, 100);
             return false;
         } else if (takeByte(static_cast<char>(byte)) && buffer != nullptr) {
@@ -121,15 +119,6 @@ bool SerialReadData_sim(DataGroup* buffer) {
 
 void takeWaitingRecords() {
     while (photo.waiting > 0) SerialReadData_sim();
-}
-
-void awaitOwedAnswers() {
-    const auto settled = [] {
-        takeWaitingRecords();
-        return answersOwed == 0;
-    };
-    host::waitUntil(settled, std::chrono::seconds(2));
-    answersOwed = 0;
 }
 
 void passToReader(char byte) {

@@ -13,8 +13,6 @@ bool SerialReadData_sim(DataGroup* buffer = nullptr);
 // before anything that would save the run without them or throw them away. It does not ask whether a run is
 // active: a box that has missed its order to stop counts on.
 void takeWaitingRecords();
-// The same, up to the 'y' of every order to stop. One that does not come soon is taken to be lost.
-void awaitOwedAnswers();
 
 // For a byte that someone else has taken from the ring and has no use for: it may belong to a record.
 void passToReader(char byte);

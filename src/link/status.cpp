@@ -12,13 +12,6 @@ constexpr int packLength(int channels) {
 PhotoStatus photo_status;
 Synchronisation synch = kNotSynchronised;
 
-bool job = false;
-bool qCommand = false;
-bool pCommand = false;
-bool p_answer = false;
-bool restart = false;
-int answersOwed = 0;
-
 int Nchanel = kChannels;
 PerChannel<int> activ_channel_index{kCh1, kCh2, kCh3};
 int PackLenght = packLength(kChannels);

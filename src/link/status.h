@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/box_run.h"
 #include "link/data_group.h"
 
 // What the program knows of the interface box and of the run that it is making.
@@ -43,15 +44,6 @@ extern PhotoStatus photo_status;
 // How the box's clock was set.
 enum Synchronisation { kNotSynchronised, kByComputer, kByGps };
 extern Synchronisation synch;
-
-extern bool job;       // a run is active at the box
-extern bool qCommand;  // the user's "q" or "s" waits for its 'y', which ends the run
-extern bool pCommand;  // a stop rule's "q" waits for its 'y' ...
-extern bool p_answer;  // ... which has come
-extern bool restart;   // an interruption has ended, and the run is to go on
-
-// One 'y' for each "q" and "s" that was sent, whether or not the run still waits for it.
-extern int answersOwed;
 
 // The format of the counter records, which must be the one that the box was given.
 extern int Nchanel;

@@ -6,6 +6,7 @@
 
 #include "kit/drawing.h"
 #include "kit/messages.h"
+#include "link/box_run.h"
 #include "link/status.h"
 #include "link/variant.h"
 
@@ -50,7 +51,7 @@ void noteStatus(std::string_view record) {
         pending = {"End of interupt", shown, " GO !"};
         MSQ4.timeOut = 1;
         msg_image.reset();
-        restart = job;
+        interruptionEnded();
     }
     variant.requestRedraw();
 }

@@ -6,6 +6,7 @@
 #include "host/clock.h"
 #include "kit/messages.h"
 #include "kit/painters.h"
+#include "link/box_run.h"
 #include "link/manual_control.h"
 #include "link/polls.h"
 #include "link/positioning.h"
@@ -68,8 +69,7 @@ bool resume() {
 }
 
 void startOrContinue() {
-    link::awaitOwedAnswers();
-    link::qCommand = false;
+    link::startAsked();
     if (!working && !mayStartAfresh()) return common::GO_Button();
     if ((!working && !prepareFreshRun()) || !resume()) return common::failStart();
     // Only now for a restored series: after a failed start the file must still describe it.
@@ -90,7 +90,7 @@ int StartAccum(Button* button) {
         draw_button_pressed(button);
         startOrContinue();
     } else if (MessageBoX("Do you really wish to stop run?", " ", " ", MSQ3) == kYes) {
-        link::qCommand = link::Comand("q");
+        link::finishAsked();
         BellBell(1);
         PutMessage("WAIT!");
     }
@@ -98,9 +98,9 @@ int StartAccum(Button* button) {
 }
 
 bool ReStartAccum() {
-    link::restart = false;
+    link::restartTaken();
     if (!job) return true;  // the user has ended the run meanwhile
-    job = resume();
+    if (!resume()) link::runGivenUp();
     BellBell(3);
     return job;
 }

@@ -8,6 +8,7 @@
 #include "host/console.h"
 #include "kit/messages.h"
 #include "kit/palette.h"
+#include "link/box_run.h"
 #include "link/clocks.h"
 #include "link/gps_monitor.h"
 #include "link/info_windows.h"
@@ -35,7 +36,7 @@ void newRun() {
     } else if (common::confirmNewRun()) {
         common::BreakAcc();
         if (!wait_on) common::GO_Button();
-        job = false;
+        link::runGivenUp();
     } else {
         return;
     }

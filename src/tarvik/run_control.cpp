@@ -6,6 +6,7 @@
 #include "host/console.h"
 #include "kit/messages.h"
 #include "kit/painters.h"
+#include "link/box_run.h"
 #include "link/manual_control.h"
 #include "link/positioning.h"
 #include "link/records.h"
@@ -26,7 +27,6 @@ using common::have_data;
 using common::SaveWish;
 using common::working;
 using link::job;
-using link::p_answer;
 using link::pCommand;
 using link::qCommand;
 
@@ -51,8 +51,7 @@ bool prepareFreshRun() {
 }
 
 void startOrContinue() {
-    link::awaitOwedAnswers();
-    qCommand = pCommand = p_answer = false;
+    link::startAsked();
     if (!working && (common::refuseSetup(objectionToSetup()) || !settleUnsavedData()))
         return common::GO_Button();
 
@@ -66,11 +65,9 @@ void startOrContinue() {
 bool seriesHasEnded(bool complete, int hertz) {
     if (complete && !pCommand && !qCommand) {
         host::tone(hertz, 1000);
-        pCommand = link::Comand("q");
+        link::ruleAskedFinish();
     }
-    if (!p_answer) return false;
-    p_answer = pCommand = false;
-    return true;
+    return link::takeSeriesEnd();
 }
 
 // True once the automatic series is over.
@@ -87,7 +84,7 @@ bool ContinueAccumulate() {
     const auto [pastMin, pastMax] = Timeout(MinTime, MaxTime);
     const bool complete = (!ContinueAsquicition(setup.Nmax) && pastMin) || pastMax;
     if (!seriesHasEnded(complete, 3000)) return true;
-    job = false;
+    link::runGivenUp();
     common::GO_Button();
     return false;
 }
@@ -103,7 +100,7 @@ int StartAccum(Button* button) {
     } else if (!link::photo.isOpen()) {
         link::showNoLink("Link not esatblished");
     } else if (job) {
-        qCommand = link::Comand("q");  // also when a stop rule has asked: its "q" may have been lost
+        link::finishAsked();
         BellBell(3);
         PutMessage("WAIT!");
     } else {
@@ -114,7 +111,7 @@ int StartAccum(Button* button) {
 }
 
 void ReStartAccum() {
-    link::restart = false;
+    link::restartTaken();
     if (!job) return;  // the user has ended the run meanwhile
     if (!link::positionOptics() || !common::startCounting()) return common::failStart();
     BellBell(3);

@@ -2,6 +2,7 @@
 
 #include "link/records.h"
 #include "fuzz/harness.h"
+#include "link/box_run.h"
 #include "link/info_windows.h"
 #include "link/manual_control.h"
 #include "link/status.h"
@@ -11,8 +12,10 @@ namespace {
 
 bool beginRunAs(char choice) {
     markChannels(choice);
-    link::qCommand = (choice & 8) != 0;
-    link::pCommand = (choice & 16) != 0;
+    link::boxWasReset();
+    boxAnswers({""});  // the box keeps quiet about the orders, which the input answers
+    if ((choice & 8) != 0) link::finishAsked();
+    if ((choice & 16) != 0) link::ruleAskedFinish();
     link::forgetPartialRecord();
     return beginRun();
 }

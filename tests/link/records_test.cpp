@@ -3,6 +3,7 @@
 #include "cable.h"
 #include "common/data_ring.h"
 #include "host/text.h"
+#include "link/box_run.h"
 #include "link_night.h"
 
 namespace photometer::test {
@@ -68,7 +69,9 @@ TEST_F(Records, AGarbledRecordIsDroppedWithALineAndSparesTheNext) {
 }
 
 TEST_F(Records, TheAnswerToAStopEndsTheRun) {
-    link::job = link::qCommand = true;
+    link::countingBegan(link::kDone);
+    link::finishAsked();
+    EXPECT_EQ(written(), "q");
     arrive("yt00000005\n");
     EXPECT_FALSE(SerialReadData_sim());
     EXPECT_FALSE(link::job || link::qCommand);

@@ -1,0 +1,108 @@
+#include "link/box_run.h"
+
+#include "host/clock.h"
+#include "link/records.h"
+
+namespace photometer::link {
+namespace {
+
+// The box answers an order to stop at once, and one to finish as soon as its exposure is over; the records
+// before the 'y' belong to the run that it ends. An answer that has not come within this is taken to be lost,
+// so that a box which missed the order holds nothing up for longer.
+constexpr auto kOwedAnswerPatience = std::chrono::seconds(2);
+
+bool active = false;
+bool finishing = false;
+bool ruleFinishing = false;
+bool seriesEnded = false;
+bool interruptionOver = false;
+int answersOwed = 0;  // one 'y' for each "q" and "s" that was sent, whether or not the run still waits for it
+
+void order(const char* command) {
+    Comand(command);
+    ++answersOwed;
+}
+
+void takeInOwedAnswers() {
+    const auto settled = [] {
+        takeWaitingRecords();
+        return answersOwed == 0;
+    };
+    host::waitUntil(settled, kOwedAnswerPatience);
+    answersOwed = 0;
+}
+
+}  // namespace
+
+const bool& job = active;
+const bool& qCommand = finishing;
+const bool& pCommand = ruleFinishing;
+const bool& p_answer = seriesEnded;
+const bool& restart = interruptionOver;
+
+void countingBegan(CommandAnswer answer) {
+    active = answer != kRefused;
+}
+
+void finishAsked() {
+    order("q");
+    finishing = true;
+}
+
+bool stopAsked() {
+    finishing = ruleFinishing = seriesEnded = false;
+    if (!active) return false;
+    order("s");
+    finishing = true;
+    return true;
+}
+
+void ruleAskedFinish() {
+    order("q");
+    ruleFinishing = true;
+}
+
+bool takeSeriesEnd() {
+    if (!seriesEnded) return false;
+    seriesEnded = ruleFinishing = false;
+    return true;
+}
+
+Answered answerCame() {
+    if (answersOwed > 0) --answersOwed;
+    if (finishing) {
+        active = finishing = false;
+        return Answered::kRunEnds;
+    }
+    if (!ruleFinishing) return Answered::kNoOrder;
+    seriesEnded = true;
+    return Answered::kSeriesEnds;
+}
+
+void runGivenUp() {
+    active = false;
+}
+
+void boxWasReset() {
+    active = finishing = ruleFinishing = seriesEnded = false;
+    answersOwed = 0;
+}
+
+void interruptionEnded() {
+    interruptionOver = active;
+}
+
+void restartTaken() {
+    interruptionOver = false;
+}
+
+void startAsked() {
+    takeInOwedAnswers();
+    finishing = ruleFinishing = seriesEnded = false;
+}
+
+void awaitOwedAnswers() {
+    if (answersOwed > 0) takeInOwedAnswers();
+}
+
+}  // namespace photometer::link
