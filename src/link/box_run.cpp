@@ -2,6 +2,7 @@
 
 #include "host/clock.h"
 #include "link/records.h"
+#include "link/serial_port.h"
 
 namespace photometer::link {
 namespace {
@@ -18,8 +19,9 @@ bool seriesEnded = false;
 bool interruptionOver = false;
 int answersOwed = 0;  // one 'y' for each "q" and "s" that was sent, whether or not the run still waits for it
 
-void order(const char* command) {
-    Comand(command);
+// One character, whose 'y' comes later, to the record reader.
+void order(std::string_view command) {
+    SerialWrite(&photo, command);
     ++answersOwed;
 }
 

@@ -49,10 +49,6 @@ CommandAnswer ComandComm(SerialPort* port, std::string_view command, int timeOut
     return awaitAnswer(timeOut);
 }
 
-void Comand(const char* command) {
-    SerialWrite(&photo, {command, 1});
-}
-
 int ComandI(std::span<const InstructionLine> rows) {
     int byte = 'y';
     for (const InstructionLine& row : rows) {

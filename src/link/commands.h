@@ -26,8 +26,6 @@ CommandAnswer sendParameters();
 
 // Sends nothing when the port is closed.
 CommandAnswer ComandComm(SerialPort* port, std::string_view command, int timeOut);
-// One character, whose answer comes later, to the record reader.
-void Comand(const char* command);
 
 // One step of the observing cycle: 19 characters, the last an 'i'.
 using InstructionLine = std::string;
