@@ -136,6 +136,21 @@ TEST_F(Firmware, LinkingTakesNoRecordsFromABoxThatWasLeftCounting) {
     EXPECT_EQ(link::variant.storedGroups(), 0);
 }
 
+// The break throws the box into its monitor, so no run goes on there, whether or not it heard the stop.
+TEST_F(Firmware, AReloadEndsTheRunAlsoWhenTheBoxMissedTheStop) {
+    startLinked();
+    startRun();
+    misbehave(Box::kIgnore, "s");
+    choose('p', 'e');
+    press('y');
+    waitForToast("Interface clock synchronized by computer clock");
+    closeMenu();
+    EXPECT_FALSE(box.isCounting());
+    choose('p', 'm');
+    wait(100ms);
+    EXPECT_TRUE(shows("Wheel A")) << "Manual control is refused during a run";
+}
+
 TEST_F(Firmware, ReloadRestartsTheProgramThatTheBoxHolds) {
     startLinked();
     const struct {
