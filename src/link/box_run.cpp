@@ -7,9 +7,9 @@
 namespace photometer::link {
 namespace {
 
-// The box answers an order to stop at once, and one to finish as soon as its exposure is over; the records
-// before the 'y' belong to the run that it ends. An answer that has not come within this is taken to be lost,
-// so that a box which missed the order holds nothing up for longer.
+// The 'y' to an order to finish or stop ends a run, and the records before it belong to that run; a command
+// sent before it came would take it for its own answer. One that has not come within this is taken to be
+// lost, so that a box which missed the order holds the program up no longer.
 constexpr auto kOwedAnswerPatience = std::chrono::seconds(2);
 
 bool active = false;
