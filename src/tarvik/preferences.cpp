@@ -79,7 +79,7 @@ int OKButton(Button* button) {
         deriveSetup();
         MakeInstructions();
         DispleyActivFilter();
-        common::working = false;
+        setupApplied();
     }
     return CancelButton(button);
 }
