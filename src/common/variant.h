@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "host/duration.h"
 #include "host/files.h"
@@ -32,6 +33,11 @@ struct Variant {
     void (*PlScreen)();
     int (*StartAccum)(kit::Button* button);
     const char* initialObjectName;
+
+    // The files that this program writes in the working folder, and those of the other program, which shares
+    // the folder. No save may reach them, nor those of the shared code.
+    std::span<const char* const> ownFiles;
+    std::span<const char* const> neighbourFiles;
 
     const char* dataFile;
     const char* backupFile;

@@ -71,6 +71,10 @@ constinit const camera::Variant camera::variant{
     .fileKey = charKey('f'),
 };
 
+constexpr const char* kPelsinFiles[] = {"a.dat", "a.bak", "index", "pelsin.ini"};
+constexpr const char* kTarvikFiles[] = {"c.dat",     "c.bak",      "tarvik.dat", "tmp.tvk",
+                                        "index.tvk", "tarvik.opt", "tarvik.ini"};
+
 constinit const common::Variant common::variant{
     .name = "Pelsin",
     .purpose = "time-series photometry with a three-channel photometer",
@@ -87,6 +91,8 @@ constinit const common::Variant common::variant{
     .PlScreen = pelsin::PlScreen,
     .StartAccum = pelsin::StartAccum,
     .initialObjectName = " ",
+    .ownFiles = kPelsinFiles,
+    .neighbourFiles = kTarvikFiles,
     .dataFile = "a.dat",
     .backupFile = "a.bak",
     .spillsInBlocks = true,

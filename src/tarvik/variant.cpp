@@ -60,6 +60,10 @@ constinit const camera::Variant camera::variant{
     .initialPortDigit = "1",
 };
 
+constexpr const char* kTarvikFiles[] = {"c.dat",     "c.bak",      "tarvik.dat", "tmp.tvk",
+                                        "index.tvk", "tarvik.opt", "tarvik.ini"};
+constexpr const char* kPelsinFiles[] = {"a.dat", "a.bak", "index", "pelsin.ini"};
+
 constinit const common::Variant common::variant{
     .name = "Tarvik",
     .purpose = "integrating photometry with a three-channel photometer",
@@ -76,6 +80,8 @@ constinit const common::Variant common::variant{
     .PlScreen = tarvik::PlScreen,
     .StartAccum = tarvik::StartAccum,
     .initialObjectName = "",
+    .ownFiles = kTarvikFiles,
+    .neighbourFiles = kPelsinFiles,
     .dataFile = "c.dat",
     .backupFile = "c.bak",
     .spillsInBlocks = false,
