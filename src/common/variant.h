@@ -5,6 +5,7 @@
 
 #include "host/duration.h"
 #include "host/files.h"
+#include "host/text_files.h"
 #include "kit/widgets.h"
 
 namespace photometer::common {
@@ -49,6 +50,10 @@ struct Variant {
         int (*stepAmount)(kit::Button* button);  // of a filter: its repetitions or its exposure
         char apertureBUp;
         char apertureBDown;
+        // The preference file, and the block of it that is the program's own.
+        const char* file;
+        void (*loadOwn)(host::TextReader& file);
+        void (*saveOwn)(std::string& file);
     } preferences;
 
     struct Sensitivity {

@@ -6,6 +6,7 @@
 #include "common/variant.h"
 #include "kit/variant.h"
 #include "link/variant.h"
+#include "pelsin/curves.h"
 #include "pelsin/data_set.h"
 #include "pelsin/main_screen.h"
 #include "pelsin/menus.h"
@@ -99,7 +100,10 @@ constinit const common::Variant common::variant{
     .preferences = {.gridTop = 170,
                     .stepAmount = pelsin::ChangeExposure,
                     .apertureBUp = '2',
-                    .apertureBDown = '@'},
+                    .apertureBDown = '@',
+                    .file = "pelsin.ini",
+                    .loadOwn = pelsin::LoadPlot,
+                    .saveOwn = pelsin::SavePlot},
     .sensitivity = {.labels = {"Ratio of sensitivity:", "Ch1/Ch3", "Ch2/Ch3"},
                     .firstChannel = link::kCh1,
                     .builtIn = 1.0,

@@ -6,6 +6,7 @@
 #include "common/variant.h"
 #include "kit/variant.h"
 #include "link/variant.h"
+#include "tarvik/accuracy.h"
 #include "tarvik/main_screen.h"
 #include "tarvik/menus.h"
 #include "tarvik/preferences.h"
@@ -88,7 +89,10 @@ constinit const common::Variant common::variant{
     .preferences = {.gridTop = 195,
                     .stepAmount = tarvik::ChangeRepetition,
                     .apertureBUp = '3',
-                    .apertureBDown = '#'},
+                    .apertureBDown = '#',
+                    .file = "tarvik.ini",
+                    .loadOwn = tarvik::LoadACC,
+                    .saveOwn = tarvik::SaveACC},
     .sensitivity = {.labels = {"Ratio of sensitivity", "Ch1/Ch2", "Ch1/Ch3"},
                     .firstChannel = link::kCh2,
                     .builtIn = 0.0,
