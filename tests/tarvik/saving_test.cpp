@@ -216,6 +216,21 @@ TEST_F(TarvikSaving, ApplyAndADataSetEndAPausedRunSoThatGoStartsAfresh) {
     waitForText(kSaveQuestion, 2s);
 }
 
+// The data stay unsaved, and so the next GO asks again before it begins afresh.
+TEST_F(TarvikSaving, CancelEndsAPausedRun) {
+    prepare();
+    makePausedRun();
+    choose('f', 's');
+    answer('c');
+    wait(45s);  // the question returns, and closes by itself
+    ASSERT_FALSE(shows(kSaveQuestion));
+    closeMenu();
+    commands.clear();
+    press('g');
+    waitForText(kSaveQuestion, 2s);
+    EXPECT_THAT(commands, IsEmpty());
+}
+
 TEST_F(TarvikSaving, AFailedSaveIsAnErrorAndALaterOneWritesOneWholeBlock) {
     prepare({.maxTime = 1});
     machine.disk = [](const std::string& path) { return path != "tarvik.dat"; };
