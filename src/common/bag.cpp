@@ -10,7 +10,7 @@ namespace {
 // With its closing separator, in the manner of the path that it lies beside. Made when it is missing.
 std::string bagBeside(const std::string& path) {
     const std::string folder = path.substr(0, path.find_last_of("/\\") + 1);
-    const std::string bag = folder + "BAG";
+    const std::string bag = folder + kBagFolder;
     host::removeIfEmptyAndForbidden(bag);
     if (!host::isFolder(bag)) host::makeFolder(bag);
     return bag + (folder.ends_with('\\') ? '\\' : '/');

@@ -7,6 +7,9 @@
 
 namespace photometer::common {
 
+// Where a file that is replaced is kept, beside it.
+constexpr const char* kBagFolder = "BAG";
+
 // Writes a file under `name` through `write`, all of it or nothing: `write` gets an empty file, and answers
 // whether all of it is on the disk. A file that bore the name before is kept, under a running number, in the
 // folder "BAG" beside `reference`, and the move is logged. Returns the file that now bears the name, open; or

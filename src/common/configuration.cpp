@@ -20,8 +20,6 @@ using namespace std::chrono_literals;
 using host::format;
 using host::print;
 
-constexpr const char* kFirmwareSetting = "firmw.ini";
-
 auto delayByDistance = variant.wheelDelays;
 
 bool giveUp(const char* reason) {

@@ -9,8 +9,9 @@ struct BufferSizes {
     int block = 1024;
 };
 
-// Takes the firmware file's name from the argument and keeps it in "firmw.ini", or, with none, reads it
-// from there. False when the program cannot go on.
+// Takes the firmware file's name from the argument and keeps it in this file, or, with none, reads it from
+// there. False when the program cannot go on.
+constexpr const char* kFirmwareSetting = "firmw.ini";
 bool chooseFirmware(const char* argument);
 
 // False when the file cannot be opened.

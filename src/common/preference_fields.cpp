@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "camera/setup_dialog.h"
+#include "common/browser.h"
+#include "common/notes.h"
+#include "common/sensitivity.h"
 #include "common/variant.h"
 #include "host/text.h"
 #include "kit/dialog.h"
@@ -93,6 +97,28 @@ void loadField(std::string_view text, Window& field) {
     if (items.size() > 2) field.text = items[2];
 }
 
+// The dialog's block: one line for each shared field, and for each of the program's own.
+void LoadPrefer(host::TextReader& file, WindowList own) {
+    for (Window* field : allFields(own)) loadField(file.line().value_or(""), *field);
+}
+
+void SavePrefer(std::string& file, WindowList own) {
+    for (const Window* field : allFields(own)) {
+        file += host::format("%d %d %s\n", field->state, field->index, field->text.c_str());
+    }
+}
+
+// Reads the blocks of the preference file from `in`, or writes them to `out`. They have no keys: each reader
+// takes exactly its own lines, and so one walk serves both ways and keeps them in the same order.
+void walkBlocks(host::TextReader* in, std::string* out, WindowList own) {
+    in ? LoadNotes(*in) : SaveNotes(*out);
+    in ? LoadPrefer(*in, own) : SavePrefer(*out, own);
+    in ? LoadDirectory(*in) : SaveDirectory(*out);
+    in ? variant.preferences.loadOwn(*in) : variant.preferences.saveOwn(*out);
+    in ? LoadSensitiv(*in) : SaveSensitiv(*out);
+    in ? camera::LoadCCDsetting(*in) : camera::SaveCCDsetting(*out);
+}
+
 template <std::size_t count>
 std::array<bool, count> ticksOf(const std::array<Window, count>& marks) {
     std::array<bool, count> ticks{};
@@ -156,14 +182,17 @@ void runPreferences(const Dialog& own) {
     runDialog({w, b, labels, lines});
 }
 
-void LoadPrefer(host::TextReader& file, WindowList own) {
-    for (Window* field : allFields(own)) loadField(file.line().value_or(""), *field);
+bool readPreferences(WindowList own) {
+    host::TextReader file(variant.preferences.file);
+    if (!file) return false;
+    walkBlocks(&file, nullptr, own);
+    return true;
 }
 
-void SavePrefer(std::string& file, WindowList own) {
-    for (const Window* field : allFields(own)) {
-        file += host::format("%d %d %s\n", field->state, field->index, field->text.c_str());
-    }
+bool writePreferences(WindowList own) {
+    std::string file;
+    walkBlocks(nullptr, &file, own);
+    return host::replaceFile(variant.preferences.file, file);
 }
 
 link::PerChannel<bool> markedChannels() {

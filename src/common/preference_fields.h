@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/run_control.h"
-#include "host/text_files.h"
 #include "kit/widgets.h"
 #include "link/data_group.h"
 
@@ -29,9 +28,10 @@ std::vector<kit::Window*> sharedFields();
 // What a program adds to the dialog. Its windows begin with the plate.
 void runPreferences(const kit::Dialog& own);
 
-// The dialog's block of the preference file: one line for each of the fields above, and of `own`.
-void LoadPrefer(host::TextReader& file, kit::WindowList own);
-void SavePrefer(std::string& file, kit::WindowList own);
+// The preference file: the notes, a line for each field of the dialog, the folders, the program's own block,
+// the ratios of sensitivity and the camera's settings. False when it cannot be opened, or not be replaced.
+bool readPreferences(kit::WindowList own);
+bool writePreferences(kit::WindowList own);
 
 link::PerChannel<bool> markedChannels();
 link::PerFilter<bool> markedFilters();

@@ -1,5 +1,6 @@
 #include "common/start_up.h"
 
+#include "common/bag.h"
 #include "common/configuration.h"
 #include "common/data_ring.h"
 #include "common/variant.h"
@@ -27,6 +28,9 @@ namespace {
 using namespace std::chrono_literals;
 using host::format;
 using host::print;
+
+// The files in the working folder that the shared code writes, beside each program's own.
+constexpr const char* kSharedFiles[] = {kBagFolder, kFirmwareSetting, link::kSettingsFile};
 
 void reportMemory() {
     const auto memory = host::memoryReport();
@@ -87,6 +91,9 @@ bool startUp(std::span<const char* const> arguments) {
         host::report(format("%s is already running in this folder", variant.name));
         return false;
     }
+    host::protectWorkingFiles(kSharedFiles);
+    host::protectWorkingFiles(variant.ownFiles);
+    host::protectWorkingFiles(variant.neighbourFiles);
     print(format("%s: %s\n", variant.name, variant.purpose));
     const bool simulated = wireInstruments();
     if (!chooseFirmware(arguments.size() > 1 ? arguments[1] : nullptr)) return false;

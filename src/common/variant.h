@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "host/duration.h"
 #include "host/files.h"
+#include "host/text_files.h"
 #include "kit/widgets.h"
 
 namespace photometer::common {
@@ -33,6 +35,11 @@ struct Variant {
     int (*StartAccum)(kit::Button* button);
     const char* initialObjectName;
 
+    // The files that this program writes in the working folder, and those of the other program, which shares
+    // the folder. No save may reach them, nor those of the shared code.
+    std::span<const char* const> ownFiles;
+    std::span<const char* const> neighbourFiles;
+
     const char* dataFile;
     const char* backupFile;
     // Otherwise words go to the data file only at a save, or when the ring is about to lose them.
@@ -43,6 +50,10 @@ struct Variant {
         int (*stepAmount)(kit::Button* button);  // of a filter: its repetitions or its exposure
         char apertureBUp;
         char apertureBDown;
+        // The preference file, and the block of it that is the program's own.
+        const char* file;
+        void (*loadOwn)(host::TextReader& file);
+        void (*saveOwn)(std::string& file);
     } preferences;
 
     struct Sensitivity {

@@ -47,6 +47,8 @@ bool leadsTo(const std::string& path, const std::string& name) {
            (end.filename() == name && fs::equivalent(end.parent_path(), ".", error));
 }
 
+std::vector<std::string> workingFiles;
+
 }  // namespace
 
 File::File(std::string path, Mode mode, int permissions) : path_(std::move(path)) {
@@ -135,11 +137,12 @@ std::vector<FileInfo> listFiles(const std::string& folder) {
     return files;
 }
 
+void protectWorkingFiles(std::span<const char* const> names) {
+    workingFiles.insert(workingFiles.end(), names.begin(), names.end());
+}
+
 bool isWorkingFile(const std::string& path) {
-    constexpr const char* kNames[] = {"a.dat",      "a.bak",      "c.dat",       "c.bak",    "tarvik.dat",
-                                      "tmp.tvk",    "index",      "index.tvk",   "BAG",      "tarvik.opt",
-                                      "tarvik.ini", "pelsin.ini", "cpelsin.ini", "firmw.ini"};
-    return std::ranges::any_of(kNames, [&path](const std::string& name) {
+    return std::ranges::any_of(workingFiles, [&path](const std::string& name) {
         return leadsTo(path, name) || leadsTo(path, name + kDraftSuffix);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +60,10 @@ std::optional<FileInfo> fileInfo(const std::string& path);
 // The plain files that are not hidden, by name.
 std::vector<FileInfo> listFiles(const std::string& folder);
 
-// Whether the path leads to a file that either program itself writes in the working folder. What the user
-// saved there would destroy it, or be destroyed in its turn.
+// Adds to the files that the programs themselves write in the working folder, which are told at start-up.
+void protectWorkingFiles(std::span<const char* const> names);
+// Whether the path leads to one of them. What the user saved there would destroy it, or be destroyed in its
+// turn.
 bool isWorkingFile(const std::string& path);
 
 bool makeFolder(const std::string& path);

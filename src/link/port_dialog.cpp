@@ -15,7 +15,6 @@ namespace {
 using namespace kit;
 using namespace std::chrono_literals;
 
-constexpr const char* kSettingsFile = "cpelsin.ini";
 constexpr auto kTimeToRead = 500ms;  // a text in the status line
 
 constexpr std::array portList{"COMM1", "COMM2", "COMM3", "COMM4", "COMM5", "COMM6", "COMM7"};

@@ -8,7 +8,8 @@ namespace photometer::link {
 void CommSetting(PortNumber number);
 void UnlinkAtExit();
 
-// The choices for both ports, in "cpelsin.ini". A failure is told on the console.
+// The choices for both ports. A failure is told on the console.
+constexpr const char* kSettingsFile = "cpelsin.ini";
 bool LoadFromFileP();
 bool SaveInFileP();
 

@@ -1,10 +1,6 @@
 #include "pelsin/preferences.h"
 
-#include "camera/setup_dialog.h"
-#include "common/browser.h"
-#include "common/notes.h"
 #include "common/preference_fields.h"
-#include "common/sensitivity.h"
 #include "host/console.h"
 #include "host/text.h"
 #include "kit/dialog.h"
@@ -25,7 +21,6 @@ bool import = false;
 
 namespace {
 
-constexpr const char* kPreferenceFile = "pelsin.ini";
 constexpr const char* kNoPreferenceFile = "can't open file PELSIN.INI";
 
 // During a run it only closes the dialog; the edits wait for the next fresh GO.
@@ -49,17 +44,6 @@ Button* const b[] = {&key_25p, &key_26p};
 constexpr Label plate_textP[] = {{{80, 145}, "Exposure (s)"}, {{55, 325}, "Start immediately"}};
 constexpr Line kLines[] = {{{50, 150}, {70, 150}}, {{180, 150}, {420, 150}}, {{50, 305}, {420, 305}}};
 
-bool writePreferences() {
-    std::string file;
-    common::SaveNotes(file);
-    common::SavePrefer(file, w);
-    common::SaveDirectory(file);
-    SavePlot(file);
-    common::SaveSensitiv(file);
-    camera::SaveCCDsetting(file);
-    return host::replaceFile(kPreferenceFile, file);
-}
-
 }  // namespace
 
 void SetPreferences() {
@@ -75,29 +59,20 @@ int ChangeExposure(Button* button) {
     return 1;
 }
 
-// The blocks have no keys: each reader takes exactly its own lines.
 void LoadPreferencis() {
-    host::TextReader file(kPreferenceFile);
-    if (!file) return host::print(kNoPreferenceFile);
-    common::LoadNotes(file);
-    common::LoadPrefer(file, w);
-    common::LoadDirectory(file);
-    LoadPlot(file);
-    common::LoadSensitiv(file);
-    camera::LoadCCDsetting(file);
-
+    if (!common::readPreferences(w)) return host::print(kNoPreferenceFile);
     ActivChannelAndFilter();
     output_37p.state = 0;  // starting out of step is a choice for one night only
 }
 
 void SavePreferencis() {
-    if (writePreferences()) return;
+    if (common::writePreferences(w)) return;
     host::print(kNoPreferenceFile);
     host::waitForConsoleKey();
 }
 
 void savePreferencesOfRun() {
-    if (!writePreferences()) Message(kNoPreferenceFile);
+    if (!common::writePreferences(w)) Message(kNoPreferenceFile);
 }
 
 }  // namespace photometer::pelsin

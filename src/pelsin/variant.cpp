@@ -6,6 +6,7 @@
 #include "common/variant.h"
 #include "kit/variant.h"
 #include "link/variant.h"
+#include "pelsin/curves.h"
 #include "pelsin/data_set.h"
 #include "pelsin/main_screen.h"
 #include "pelsin/menus.h"
@@ -71,6 +72,10 @@ constinit const camera::Variant camera::variant{
     .fileKey = charKey('f'),
 };
 
+constexpr const char* kPelsinFiles[] = {"a.dat", "a.bak", "index", "pelsin.ini"};
+constexpr const char* kTarvikFiles[] = {"c.dat",     "c.bak",      "tarvik.dat", "tmp.tvk",
+                                        "index.tvk", "tarvik.opt", "tarvik.ini"};
+
 constinit const common::Variant common::variant{
     .name = "Pelsin",
     .purpose = "time-series photometry with a three-channel photometer",
@@ -87,13 +92,18 @@ constinit const common::Variant common::variant{
     .PlScreen = pelsin::PlScreen,
     .StartAccum = pelsin::StartAccum,
     .initialObjectName = " ",
+    .ownFiles = kPelsinFiles,
+    .neighbourFiles = kTarvikFiles,
     .dataFile = "a.dat",
     .backupFile = "a.bak",
     .spillsInBlocks = true,
     .preferences = {.gridTop = 170,
                     .stepAmount = pelsin::ChangeExposure,
                     .apertureBUp = '2',
-                    .apertureBDown = '@'},
+                    .apertureBDown = '@',
+                    .file = "pelsin.ini",
+                    .loadOwn = pelsin::LoadPlot,
+                    .saveOwn = pelsin::SavePlot},
     .sensitivity = {.labels = {"Ratio of sensitivity:", "Ch1/Ch3", "Ch2/Ch3"},
                     .firstChannel = link::kCh1,
                     .builtIn = 1.0,

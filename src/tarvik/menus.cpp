@@ -40,7 +40,7 @@ void newRun() {
     } else {
         return;
     }
-    common::working = false;
+    newRunChosen();
 }
 
 void requestSave() {
@@ -116,7 +116,17 @@ Menu menu_3 = common::menuAt(common::kToolsMenu, 80, menuText_3, despatsheTools)
 constinit const std::array<Menu*, 4> ptr_to_menu{&menu_1, &menu_2, &menu_3, &common::menu_4};
 
 bool done = false;
+
+namespace {
+
+// Exit has asked it, and the menu is still open. The records that wait behind it do not raise it again.
 bool askedAtExit = false;
+
+}  // namespace
+
+void noMenuIsOpen() {
+    askedAtExit = false;
+}
 
 // With unsaved data this only asks the save question, and a second Exit is needed.
 void exitProgram() {

@@ -10,8 +10,8 @@ extern const std::array<kit::Menu*, 4> ptr_to_menu;
 
 // The save question is to be asked as soon as no run is active.
 extern bool done;
-// Exit has asked it, and the menu is still open. The records that wait behind it do not raise it again.
-extern bool askedAtExit;
+// Once no menu is open, the records that come may raise it again at Exit.
+void noMenuIsOpen();
 
 // File/Exit.
 void exitProgram();

@@ -1,10 +1,6 @@
 #include "tarvik/preferences.h"
 
-#include "camera/setup_dialog.h"
-#include "common/browser.h"
-#include "common/notes.h"
 #include "common/preference_fields.h"
-#include "common/sensitivity.h"
 #include "host/console.h"
 #include "host/text.h"
 #include "kit/dialog.h"
@@ -36,7 +32,6 @@ Window output_46p{.area = {265, 143, 410, 163}, .text = "A0V", .callback = GetTe
 
 namespace {
 
-constexpr const char* kPreferenceFile = "tarvik.ini";
 constexpr const char* kNoPreferenceFile = "can't open file TARVIK.INI";
 
 extern const std::array<Window*, 2> Rmark1;
@@ -79,7 +74,7 @@ int OKButton(Button* button) {
         deriveSetup();
         MakeInstructions();
         DispleyActivFilter();
-        common::working = false;
+        setupApplied();
     }
     return CancelButton(button);
 }
@@ -128,28 +123,13 @@ int ChangeRepetition(Button* button) {
     return 1;
 }
 
-// The blocks have no keys: each reader takes exactly its own lines.
 void LoadPreferencis() {
-    host::TextReader file(kPreferenceFile);
-    if (!file) return kit::Message(kNoPreferenceFile);
-    common::LoadNotes(file);
-    common::LoadPrefer(file, w);
+    if (!common::readPreferences(w)) return kit::Message(kNoPreferenceFile);
     ActivChannelAndFilter();
-    common::LoadDirectory(file);
-    LoadACC(file);
-    common::LoadSensitiv(file);
-    camera::LoadCCDsetting(file);
 }
 
 void SavePreferencis() {
-    std::string file;
-    common::SaveNotes(file);
-    common::SavePrefer(file, w);
-    common::SaveDirectory(file);
-    SaveACC(file);
-    common::SaveSensitiv(file);
-    camera::SaveCCDsetting(file);
-    if (!host::replaceFile(kPreferenceFile, file)) kit::Message(kNoPreferenceFile);
+    if (!common::writePreferences(w)) kit::Message(kNoPreferenceFile);
 }
 
 }  // namespace photometer::tarvik

@@ -4,6 +4,7 @@
 #include "common/row_list.h"
 #include "host/console.h"
 #include "host/text.h"
+#include "host/text_files.h"
 #include "kit/dialog.h"
 #include "kit/events.h"
 #include "kit/messages.h"

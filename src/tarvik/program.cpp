@@ -24,7 +24,7 @@ namespace {
 void mainLoopPass() {
     common::pollMainScreen(exitProgram);
     if (!kit::any_opened_menu()) {
-        askedAtExit = false;
+        noMenuIsOpen();
         accumulate();
         if (kit::wait_on && !link::job) {  // the run that GO asked to finish has ended
             link::ChangePrizmforobservation(link::kPrismCh1);

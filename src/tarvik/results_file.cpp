@@ -10,6 +10,7 @@
 #include "kit/time_of_day.h"
 #include "link/status.h"
 #include "tarvik/preferences.h"
+#include "tarvik/run_control.h"
 #include "tarvik/setup.h"
 #include "tarvik/statistics.h"
 
@@ -192,7 +193,10 @@ bool saveDataSet(const std::string& path) {
         CopyFile(results, text);
         return text.finish();
     }));
-    if (saved) modified = common::working = false;
+    if (saved) {
+        modified = false;
+        resultsSavedAs();
+    }
     return saved;
 }
 

@@ -132,6 +132,7 @@ void accumulate() {
 
 void storeGroup(const link::DataGroup& group) {
     common::QQadd(group);
+    have_data = true;
     GetValues(group);
     common::QQwrt();
 }
@@ -143,6 +144,18 @@ bool Writing() {
     if (wish == SaveWish::kCancel || !have_data) continue_acc = true;
     if (wish == SaveWish::kCancel || (wish != SaveWish::kNone && !have_data)) working = false;
     return wish == SaveWish::kUndecided || wish == SaveWish::kCancel;
+}
+
+void newRunChosen() {
+    working = false;
+}
+
+void setupApplied() {
+    working = false;
+}
+
+void resultsSavedAs() {
+    working = false;
 }
 
 bool settleUnsavedData() {

@@ -4,7 +4,8 @@
 #include "link/data_group.h"
 
 // A run has up to two series: an automatic one, after which the repetitions are shared out anew, and the
-// main one, which ends on its accuracy or its time limit.
+// main one, which ends on its accuracy or its time limit. `common::working` and `common::have_data` change
+// only here: at GO, as records come, at the save question and at what else ends a run.
 namespace photometer::tarvik {
 
 // Cleared when the main series has ended by its stop rule, until the save question has had an answer.
@@ -23,5 +24,9 @@ void storeGroup(const link::DataGroup& group);
 bool Writing();
 // Asks it if there are unsaved data. False, with nothing changed, when they are still unsaved afterwards.
 bool settleUnsavedData();
+// Each of these ends the run, and so the next GO starts a fresh one.
+void newRunChosen();    // File/New
+void setupApplied();    // the Preferences dialog's Apply
+void resultsSavedAs();  // as a data set, with the notes
 
 }  // namespace photometer::tarvik

@@ -72,11 +72,9 @@ link::PerFilter<int> new_exposure_S{};
 
 void ClearAll() {
     statistics = {};
-    common::have_data = false;
 }
 
 void GetValues(const link::DataGroup& group) {
-    common::have_data = true;
     statistics.inMainSeries = did_auto;
     statistics.time_suma += link::timeOf(group[0]);
     statistics.time_mean = statistics.time_suma / static_cast<double>(++statistics.time_number);

@@ -6,6 +6,7 @@
 #include "common/variant.h"
 #include "kit/variant.h"
 #include "link/variant.h"
+#include "tarvik/accuracy.h"
 #include "tarvik/main_screen.h"
 #include "tarvik/menus.h"
 #include "tarvik/preferences.h"
@@ -60,6 +61,10 @@ constinit const camera::Variant camera::variant{
     .initialPortDigit = "1",
 };
 
+constexpr const char* kTarvikFiles[] = {"c.dat",     "c.bak",      "tarvik.dat", "tmp.tvk",
+                                        "index.tvk", "tarvik.opt", "tarvik.ini"};
+constexpr const char* kPelsinFiles[] = {"a.dat", "a.bak", "index", "pelsin.ini"};
+
 constinit const common::Variant common::variant{
     .name = "Tarvik",
     .purpose = "integrating photometry with a three-channel photometer",
@@ -76,13 +81,18 @@ constinit const common::Variant common::variant{
     .PlScreen = tarvik::PlScreen,
     .StartAccum = tarvik::StartAccum,
     .initialObjectName = "",
+    .ownFiles = kTarvikFiles,
+    .neighbourFiles = kPelsinFiles,
     .dataFile = "c.dat",
     .backupFile = "c.bak",
     .spillsInBlocks = false,
     .preferences = {.gridTop = 195,
                     .stepAmount = tarvik::ChangeRepetition,
                     .apertureBUp = '3',
-                    .apertureBDown = '#'},
+                    .apertureBDown = '#',
+                    .file = "tarvik.ini",
+                    .loadOwn = tarvik::LoadACC,
+                    .saveOwn = tarvik::SaveACC},
     .sensitivity = {.labels = {"Ratio of sensitivity", "Ch1/Ch2", "Ch1/Ch3"},
                     .firstChannel = link::kCh2,
                     .builtIn = 0.0,

@@ -102,6 +102,29 @@ TEST_F(FailingDisk, TheSpillCatchesUpAndTheUserIsTold) {
     });
 }
 
+// A fresh GO keeps its settings in the preference file, and then writes and commits the first group.
+TEST_F(FailingDisk, AFreshRunKeepsItsSettingsWholeOrTellsAndItsFirstGroupCatchesUp) {
+    failEachOperation([&] {
+        start();
+        link();
+        // Not as the program writes it, so that it shows whether it was replaced.
+        const std::string oldPreferences = contentsOf("pelsin.ini") + "old\n";
+        writeFile("pelsin.ini", oldPreferences);
+        const bool told = toastsWhile("can't open file PELSIN.INI", [&] {
+            press('g');
+            wait(1s);
+            press('c');  // without GPS
+        });
+
+        EXPECT_EQ(contentsOf("pelsin.ini") + (told ? "" : "old\n"), oldPreferences);
+        EXPECT_FALSE(std::filesystem::exists("pelsin.ini.new"));
+        finishRun();
+        save();
+        EXPECT_THAT(runsSavedIn("a.pls"), ElementsAre(recorded));
+        EXPECT_EQ(countsIn("a.dat"), sentCounts());
+    });
+}
+
 TEST_F(FailingDisk, AFailedLoadLeavesTheSeriesAsItWas) {
     failEachOperation([&] {
         recordARun();

@@ -3,27 +3,53 @@
 namespace photometer::test {
 namespace {
 
+// Also where an editor has removed the file, which is then made anew from the one that is still open.
 TEST_F(FailingDisk, ResultsStayUnsavedUntilTheirBlockIsWhole) {
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "the file removed" : "the file in place");
+        failEachOperation([&] {
+            recordARun();
+            saveResults();
+            const std::string firstBlock = contentsOf("tarvik.dat");
+            const DataLines firstRun = std::exchange(recorded, {});
+            go();
+            wait(3s);
+            finishRun();
+            if (removed) std::filesystem::remove("tarvik.dat");
+            askToSaveResults();
+            const bool told = toastsErrorWhile([&] { press('y'); });
+
+            EXPECT_EQ(told, diskHasFailed());
+            closeMenu();
+            if (told) {
+                EXPECT_EQ(contentsOf("tarvik.dat"), removed ? "" : firstBlock);
+                saveResults();
+            }
+            EXPECT_THAT(contentsOf("tarvik.dat"), testing::StartsWith(firstBlock + '#'));
+            EXPECT_THAT(runsSavedIn("tarvik.dat"), ElementsAre(firstRun, recorded));
+            EXPECT_EQ(countsIn("c.dat").size(), 3 * recorded.size());
+        });
+    }
+}
+
+// A data set needs no file under the name: the one that is still open serves, and is given the name again.
+TEST_F(FailingDisk, ADataSetHoldsTheResultsThatAnEditorRemoved) {
     failEachOperation([&] {
         recordARun();
         saveResults();
-        const std::string firstBlock = contentsOf("tarvik.dat");
-        const DataLines firstRun = std::exchange(recorded, {});
-        go();
-        wait(3s);
-        finishRun();
-        askToSaveResults();
-        const bool told = toastsErrorWhile([&] { press('y'); });
+        const std::string results = contentsOf("tarvik.dat");
+        std::filesystem::remove("tarvik.dat");
+        choose('f', 'a');
+        const bool told = toastsErrorWhile([&] { press('s'); });
 
-        EXPECT_EQ(told, diskHasFailed());
-        closeMenu();
-        if (told) {
-            EXPECT_EQ(contentsOf("tarvik.dat"), firstBlock);
-            saveResults();
+        EXPECT_THAT(contentsOf("tarvik.dat"), testing::AnyOf("", results));
+        if (shows("Look in")) {
+            EXPECT_TRUE(told);
+            press('s');
+            wait(3s);
         }
-        EXPECT_THAT(contentsOf("tarvik.dat"), testing::StartsWith(firstBlock + '#'));
-        EXPECT_THAT(runsSavedIn("tarvik.dat"), ElementsAre(firstRun, recorded));
-        EXPECT_EQ(countsIn("c.dat").size(), 3 * recorded.size());
+        EXPECT_THAT(contentsOf("a.pls"), testing::EndsWith(" \n" + results));
+        EXPECT_THAT(runsSavedIn("a.pls"), ElementsAre(recorded));
     });
 }
 

@@ -194,6 +194,43 @@ TEST_F(TarvikSaving, ApplyWaitsForTheRunToEndAndForItsDataToBeSettled) {
     EXPECT_EQ(rowsHeard().size(), 12);
 }
 
+// Even a paused run that nothing came from, and one whose data are unsaved.
+TEST_F(TarvikSaving, ApplyAndADataSetEndAPausedRunSoThatGoStartsAfresh) {
+    prepare({.exposure = "30"});
+    go();
+    choose('p', 'r');
+    press('y');
+    closeMenu();
+    choose('p', 'p');
+    press(altKey('a'));
+    closeMenu();
+    commands.clear();
+    go();
+    EXPECT_THAT(rowsHeard(), testing::Not(IsEmpty())) << "after Apply";
+    pause();
+
+    choose('f', 'a');
+    press('s');
+    closeMenu();
+    press('g');
+    waitForText(kSaveQuestion, 2s);
+}
+
+// The data stay unsaved, and so the next GO asks again before it begins afresh.
+TEST_F(TarvikSaving, CancelEndsAPausedRun) {
+    prepare();
+    makePausedRun();
+    choose('f', 's');
+    answer('c');
+    wait(45s);  // the question returns, and closes by itself
+    ASSERT_FALSE(shows(kSaveQuestion));
+    closeMenu();
+    commands.clear();
+    press('g');
+    waitForText(kSaveQuestion, 2s);
+    EXPECT_THAT(commands, IsEmpty());
+}
+
 TEST_F(TarvikSaving, AFailedSaveIsAnErrorAndALaterOneWritesOneWholeBlock) {
     prepare({.maxTime = 1});
     machine.disk = [](const std::string& path) { return path != "tarvik.dat"; };
