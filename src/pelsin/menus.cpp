@@ -18,6 +18,7 @@
 #include "pelsin/data_set.h"
 #include "pelsin/plot_dialog.h"
 #include "pelsin/preferences.h"
+#include "pelsin/program.h"
 #include "pelsin/run_control.h"
 #include "pelsin/series.h"
 
@@ -124,8 +125,6 @@ Menu menu_3 = common::menuAt(common::kToolsMenu, 90, menuText_3, despatsheTools)
 }  // namespace
 
 constinit const std::array<Menu*, 4> ptr_to_menu{&menu_1, &menu_2, &menu_3, &common::menu_4};
-
-bool break_down = false;
 
 // Unsaved data do not hold the user back: they stay in the data file, and can be restored.
 void exitProgram() {

@@ -41,6 +41,8 @@ void mainLoopPass() {
 
 }  // namespace
 
+bool break_down = false;
+
 int run(std::span<const char* const> arguments) {
     if (!common::startUp(arguments)) return 1;
     LoadPreferencis();
