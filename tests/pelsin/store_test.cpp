@@ -167,6 +167,26 @@ TEST_F(Store, ARestoredSeriesIsUnsavedDataAndEndsWithFileNew) {
     EXPECT_EQ(dataLinesOf("old.pls").size(), 1);
 }
 
+// A restored series that is saved can still be continued, but not once a new one has begun, even one that
+// failed to start.
+TEST_F(Store, ANewSeriesThatFailedToStartEndsTheRestoredOne) {
+    writeWords("a.dat", {1000, countWord(0, 0, 11), countWord(1, 0, 12), countWord(2, 0, 13)});
+    startLinked();
+    restore();
+    save("restored.pls");
+    applyPreferences({ctrlKey('2')});
+    misbehave(sim::Box::kRefuse, "00m");
+    pressFreshGo();
+    waitForToast("failure");
+    applyPreferences({functionKey(1, host::kCtrl | host::kShift), host::charKey('2'), host::kEnter});
+    startRun();
+    record(1);
+    stopRun();
+    save("new.pls");
+    EXPECT_EQ(dataLinesOf("new.pls"), sentLines());
+    EXPECT_EQ(linesOf("new.pls").at(9), "filter B  exposure        1.910000 s used 1 2");
+}
+
 TEST_F(Store, AFreshGoKeepsItsSettingsForRestoreOrSaysThatItCannot) {
     inEarlierProcess([&] {
         startLinked();
