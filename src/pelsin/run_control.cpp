@@ -27,10 +27,15 @@ using link::job;
 
 // Only a data set that is written whole clears `have_data`.
 void Writing() {
-    const SaveWish wish = common::askToSave();
-    if (wish == SaveWish::kSave) common::DispleyManger();
-    if (wish == SaveWish::kDiscard) noteSettled();
-    if (!have_data || wish == SaveWish::kCancel) endSeries();
+    switch (common::askToSave()) {
+        case SaveWish::kSave:
+            common::DispleyManger();
+            if (!have_data) endSeries();
+            return;
+        case SaveWish::kDiscard: return discardSeries();
+        case SaveWish::kCancel: return endSeries();
+        default: return;
+    }
 }
 
 bool userAcceptsClock() {

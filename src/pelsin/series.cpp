@@ -114,9 +114,14 @@ void storeGroup(const DataGroup& group) {
     common::QQwrt();
 }
 
-void noteSettled() {
+void noteSaved() {
     have_data = false;
     if (restore == kWaitsWhileUnsaved) restore = kNotRestored;
+}
+
+void discardSeries() {
+    have_data = working = false;
+    restore = kNotRestored;
 }
 
 void endSeries() {

@@ -56,8 +56,10 @@ void beginSeries();
 void noteStart();
 // For each exposure from the box.
 void storeGroup(const link::DataGroup& group);
-// It was saved whole, or the user has given it up.
-void noteSettled();
+// It was saved whole.
+void noteSaved();
+// The user has given it up, and the next GO begins a new series.
+void discardSeries();
 // The next GO begins a new series. Only a restored one can still be continued, for as long as it is unsaved.
 void endSeries();
 // Apply: the next GO sends a new table, and the settings are the user's own.

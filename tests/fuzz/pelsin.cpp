@@ -44,8 +44,7 @@ void savePreferences() {
 
 bool beginRun() {
     if (objectionToSetup()) return false;
-    noteSettled();
-    endSeries();
+    discardSeries();
     ApplayOptions();
     beginSeries();
     return true;
