@@ -11,7 +11,6 @@
 #include "link/positioning.h"
 #include "link/records.h"
 #include "pelsin/graph.h"
-#include "pelsin/preferences.h"
 #include "pelsin/selection.h"
 #include "pelsin/series.h"
 #include "pelsin/setup.h"
@@ -51,9 +50,7 @@ bool mayStartAfresh() {
 bool prepareFreshRun() {
     const bool newSeries = !goContinuesRestored();
     if (!userAcceptsClock() || (newSeries && common::recordsCameLate())) return false;
-    const auto rows = ApplayOptions();
-    beginSeries();
-    if (newSeries) savePreferencesOfRun();
+    const auto rows = beginSeries();
     DispleyActivChannel();
     if (!common::SendInstructions(rows)) return false;
     common::sendRecordFormat();
@@ -77,8 +74,6 @@ void startOrContinue() {
     link::qCommand = false;
     if (!working && !mayStartAfresh()) return common::GO_Button();
     if ((!working && !prepareFreshRun()) || !resume()) return common::failStart();
-    // Only now for a restored series: after a failed start the file must still describe it.
-    if (goContinuesRestored()) savePreferencesOfRun();
     noteStart();
     BellBell(1);
 }

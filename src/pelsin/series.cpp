@@ -82,18 +82,25 @@ void adoptSetup(const SeriesSetup& setup) {
     SetPlotParam();
 }
 
-void beginSeries() {
+// Restore goes by "pelsin.ini", so it is written whenever the settings become those of the series in the data
+// file: at the GO that begins a series or continues a restored one, and at Apply.
+std::span<const link::InstructionLine> beginSeries() {
+    const auto rows = ApplayOptions();
     import = false;
-    if (goContinuesRestored()) return;
+    if (goContinuesRestored()) return rows;
     restore = kNotRestored;
     common::ReInstalPlot();
     adoptSetup(setupInDialog());
+    savePreferencesOfRun();
+    return rows;
 }
 
 void noteStart() {
     working = true;
     if (std::exchange(restore, kNotRestored) == kNotRestored) return;
 
+    // Only now: after a failed start the file must still describe the restored series.
+    savePreferencesOfRun();
     // Filters may join a restored series; those that it has counts of keep their description.
     SeriesSetup setup = setupInDialog();
     for (int f = 0; f < link::kWheelPositions; ++f) {

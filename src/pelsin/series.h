@@ -2,9 +2,11 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "kit/widgets.h"
+#include "link/commands.h"
 #include "link/status.h"
 
 // The time series in the store, and what it was recorded with.
@@ -50,8 +52,9 @@ void adoptSetup(const SeriesSetup& setup);
 
 // The life of a series. These alone decide whether it is unsaved, and whether GO continues it.
 
-// At a fresh GO, after the options were applied: empties the store, unless a restored series goes on.
-void beginSeries();
+// A fresh GO: applies the options and empties the store, unless a restored series goes on. Returns the table
+// for the box.
+std::span<const link::InstructionLine> beginSeries();
 // The box has begun to count. Up to here a restored series stays one, however often GO fails.
 void noteStart();
 // For each exposure from the box.

@@ -45,7 +45,6 @@ void savePreferences() {
 bool beginRun() {
     if (objectionToSetup()) return false;
     discardSeries();
-    ApplayOptions();
     beginSeries();
     return true;
 }
