@@ -56,7 +56,7 @@ int run(std::span<const char* const> arguments) {
 
     link::takeWaitingRecords();
     common::flushOrWarn();
-    if (!import) {
+    if (!import()) {
         link::SaveInFileP();
         SavePreferencis();
     }

@@ -10,6 +10,7 @@
 #include "common/preference_fields.h"
 #include "host/console.h"
 #include "host/text.h"
+#include "link/records.h"
 #include "pelsin/backup.h"
 #include "pelsin/curves.h"
 #include "pelsin/preferences.h"
@@ -28,11 +29,13 @@ SeriesSetup current;
 // unsaved.
 enum { kNotRestored, kWaits, kWaitsWhileUnsaved } restore = kNotRestored;
 
-// What the dialogs held before a data set was loaded into them.
-struct {
+// What the dialogs held before a data set was loaded into them. Kept until a GO, an Apply or a Restore puts
+// settings of the user's own in force again.
+struct Displaced {
     SeriesSetup setup;
     std::vector<std::pair<kit::Window*, kit::Window>> fields;
-} displaced;
+};
+std::optional<Displaced> displaced;
 
 }  // namespace
 
@@ -86,7 +89,7 @@ void adoptSetup(const SeriesSetup& setup) {
 // file: at the GO that begins a series or continues a restored one, and at Apply.
 std::span<const link::InstructionLine> beginSeries() {
     const auto rows = ApplayOptions();
-    import = false;
+    displaced.reset();
     if (goContinuesRestored()) return rows;
     restore = kNotRestored;
     common::ReInstalPlot();
@@ -136,27 +139,32 @@ void endSeries() {
     if (restore != kNotRestored) restore = have_data ? kWaitsWhileUnsaved : kNotRestored;
 }
 
-void noteOptionsApplied() {
-    working = import = false;
+void applySettings() {
+    link::takeWaitingRecords();  // while their format still holds
+    ApplayOptions();
+    working = false;
+    displaced.reset();
+    SavePreferencis();
 }
 
 void beginLoad() {
     endSeries();
-    if (std::exchange(import, true)) return;
+    if (displaced) return;
     displaced = {setupInDialog(), {{&common::output_1, common::output_1}}};
     for (const common::NoteLine& note : common::noteLines)
-        displaced.fields.emplace_back(note.field, *note.field);
-    for (kit::Window* field : common::sharedFields()) displaced.fields.emplace_back(field, *field);
+        displaced->fields.emplace_back(note.field, *note.field);
+    for (kit::Window* field : common::sharedFields()) displaced->fields.emplace_back(field, *field);
 }
 
 // A data set that was looked at meanwhile says nothing about the broken run.
 std::string Restore() {
-    const SeriesSetup marked = import ? displaced.setup : setupInDialog();
+    const SeriesSetup marked = displaced ? displaced->setup : setupInDialog();
     link::PerFilter<bool> found{};
     if (const char* failure = loadBackup(marked, found)) return failure;
 
-    if (std::exchange(import, false)) {
-        for (const auto& [field, before] : displaced.fields) *field = before;
+    if (displaced) {
+        for (const auto& [field, before] : displaced->fields) *field = before;
+        displaced.reset();
     }
     ApplayOptions();
     SeriesSetup setup = setupInDialog();
@@ -174,6 +182,10 @@ std::string Restore() {
 
 bool goContinuesRestored() {
     return restore != kNotRestored && common::markedChannels() == current.channels;
+}
+
+bool import() {
+    return displaced.has_value();
 }
 
 }  // namespace photometer::pelsin

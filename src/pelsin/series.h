@@ -65,8 +65,8 @@ void noteSaved();
 void discardSeries();
 // The next GO begins a new series. Only a restored one can still be continued, for as long as it is unsaved.
 void endSeries();
-// Apply: the next GO sends a new table, and the settings are the user's own.
-void noteOptionsApplied();
+// Apply while no run is active: the next GO sends a new table, and the settings are the user's own.
+void applySettings();
 // Before a data set is read into the dialogs.
 void beginLoad();
 
@@ -74,5 +74,7 @@ void beginLoad();
 std::string Restore();
 // Whether a fresh GO, with the channels that are marked now, would add to a restored series.
 bool goContinuesRestored();
+// The settings in force are those of a loaded data set, and are not to be kept at shut-down.
+bool import();
 
 }  // namespace photometer::pelsin
