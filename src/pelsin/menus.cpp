@@ -34,7 +34,7 @@ void newSeries() {
         settleUnsavedData();
     } else if (common::confirmNewRun()) {
         common::BreakAcc();
-        break_down = true;
+        noteRunStoppedFromMenu();
     } else {
         return;
     }
@@ -95,8 +95,12 @@ void despatshePhotometer(int item) {
         case kPreferences: return SetPreferences();
         case kSensitivity: return common::Sensitiv();
         case kInfo: return showInfo();
-        case kReset: break_down |= common::resetRun(); return;
-        case kReload: break_down |= common::reloadBox(); return;
+        case kReset:
+            if (common::resetRun()) noteRunStoppedFromMenu();
+            return;
+        case kReload:
+            if (common::reloadBox()) noteRunStoppedFromMenu();
+            return;
         case kDebug: return ShowInstr();
     }
 }

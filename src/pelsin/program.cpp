@@ -22,6 +22,8 @@ namespace {
 
 using namespace kit;
 
+bool break_down = false;
+
 void mainLoopPass() {
     common::pollMainScreen(exitProgram);
     if (!any_opened_menu()) {
@@ -41,7 +43,9 @@ void mainLoopPass() {
 
 }  // namespace
 
-bool break_down = false;
+void noteRunStoppedFromMenu() {
+    break_down = true;
+}
 
 int run(std::span<const char* const> arguments) {
     if (!common::startUp(arguments)) return 1;

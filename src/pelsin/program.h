@@ -4,8 +4,8 @@
 
 namespace photometer::pelsin {
 
-// A menu item has stopped the run; the main loop is to show the wait plate once the menu has closed.
-extern bool break_down;
+// A menu item has stopped the run: the wait plate shows once the menu has closed.
+void noteRunStoppedFromMenu();
 
 // The whole program, on the machine that the host layer was given. Returns its exit status.
 int run(std::span<const char* const> arguments);
