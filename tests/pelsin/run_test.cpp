@@ -284,5 +284,30 @@ TEST_F(PelsinRun, OnlyAWholeSaveOrAnExpressDiscardLetsANewSeriesBegin) {
     EXPECT_EQ(wordsIn("a.bak"), discarded) << "the backup has the tail of the series too";
 }
 
+// Saved or given up at File/Exit, a series is over, even when the user then stays.
+TEST_F(PelsinRun, ASeriesSettledAtExitIsOverThoughTheProgramGoesOn) {
+    recordSeries(2);
+    for (const char answer : {'y', 'n'}) {
+        choose('f', 'e');
+        answerSaveQuestion(answer);
+        if (answer == 'y') {
+            press('n');
+            type("settled.pls");
+            press('s');
+        } else {
+            press('y');
+        }
+        waitForText("Are you sure?");
+        press('n');
+        closeMenu();
+        sent.clear();
+        startRun();
+        record(2);
+        stopRun();
+    }
+    save("last.pls");
+    EXPECT_EQ(dataLinesOf("last.pls"), sentLines());
+}
+
 }  // namespace
 }  // namespace photometer::test
