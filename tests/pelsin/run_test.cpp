@@ -228,10 +228,7 @@ TEST_F(PelsinRun, ARecordAheadOfALateAnswerToTheStopBelongsToTheOldSeries) {
     startLinked();
     startRun();
     record(2);
-    misbehave(sim::Box::kObeySilently, "s");
-    choose('p', 'r');
-    press('y');
-    closeMenu();
+    resetSilently();
     save("old.pls");
     applyPreferences({});
 
