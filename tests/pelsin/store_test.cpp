@@ -187,6 +187,14 @@ TEST_F(Store, ANewSeriesThatFailedToStartEndsTheRestoredOne) {
     EXPECT_EQ(linesOf("new.pls").at(9), "filter B  exposure        1.910000 s used 1 2");
 }
 
+TEST_F(Store, ARestoredSeriesStartsAfreshThoughARunWasStoppedBefore) {
+    writeWords("a.dat", {1000, countWord(0, 0, 11), countWord(1, 0, 12), countWord(2, 0, 13)});
+    recordSeries(1);
+    save("stopped.pls");
+    restore();
+    startRun();  // with the question that only a fresh start asks
+}
+
 TEST_F(Store, AFreshGoKeepsItsSettingsForRestoreOrSaysThatItCannot) {
     inEarlierProcess([&] {
         startLinked();
@@ -207,7 +215,7 @@ TEST_F(Store, AFreshGoKeepsItsSettingsForRestoreOrSaysThatItCannot) {
     start();
     replaceLine("first.pls", 1, " Object    another star");
     replaceLine("first.pls", 2, " Date      02.01.2003 THU");
-    load("first.pls");  // a look at another set must not rub off on it
+    for (int look = 0; look < 2; ++look) load("first.pls");  // looks at another set must not rub off on it
     restore();
     save("second.pls");
     const Lines saved = linesOf("second.pls");
