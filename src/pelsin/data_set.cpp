@@ -224,7 +224,7 @@ bool saveDataSet(const std::string& path) {
     }));
     if (!saved) return false;
 
-    noteSettled();
+    noteSaved();
     kit::Message(format("%ldbytes saved", common::bytesStored()));
     return true;
 }

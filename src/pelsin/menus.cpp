@@ -18,6 +18,7 @@
 #include "pelsin/data_set.h"
 #include "pelsin/plot_dialog.h"
 #include "pelsin/preferences.h"
+#include "pelsin/program.h"
 #include "pelsin/run_control.h"
 #include "pelsin/series.h"
 
@@ -33,7 +34,7 @@ void newSeries() {
         settleUnsavedData();
     } else if (common::confirmNewRun()) {
         common::BreakAcc();
-        break_down = true;
+        noteRunStoppedFromMenu();
     } else {
         return;
     }
@@ -94,8 +95,12 @@ void despatshePhotometer(int item) {
         case kPreferences: return SetPreferences();
         case kSensitivity: return common::Sensitiv();
         case kInfo: return showInfo();
-        case kReset: break_down |= common::resetRun(); return;
-        case kReload: break_down |= common::reloadBox(); return;
+        case kReset:
+            if (common::resetRun()) noteRunStoppedFromMenu();
+            return;
+        case kReload:
+            if (common::reloadBox()) noteRunStoppedFromMenu();
+            return;
         case kDebug: return ShowInstr();
     }
 }
@@ -124,8 +129,6 @@ Menu menu_3 = common::menuAt(common::kToolsMenu, 90, menuText_3, despatsheTools)
 }  // namespace
 
 constinit const std::array<Menu*, 4> ptr_to_menu{&menu_1, &menu_2, &menu_3, &common::menu_4};
-
-bool break_down = false;
 
 // Unsaved data do not hold the user back: they stay in the data file, and can be restored.
 void exitProgram() {

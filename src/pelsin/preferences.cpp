@@ -6,7 +6,6 @@
 #include "kit/dialog.h"
 #include "kit/line_editor.h"
 #include "kit/messages.h"
-#include "link/records.h"
 #include "link/status.h"
 #include "pelsin/curves.h"
 #include "pelsin/series.h"
@@ -17,7 +16,6 @@ namespace photometer::pelsin {
 using namespace kit;
 
 Window output_37p = checkMark({205, 320}, charKey('s'), 1);
-bool import = false;
 
 namespace {
 
@@ -26,12 +24,7 @@ constexpr const char* kNoPreferenceFile = "can't open file PELSIN.INI";
 // During a run it only closes the dialog; the edits wait for the next fresh GO.
 int OKButton(Button* button) {
     const Pressed look{*button};
-    if (!link::job) {
-        link::takeWaitingRecords();  // while their format still holds
-        ApplayOptions();
-        noteOptionsApplied();
-        SavePreferencis();
-    }
+    if (!link::job) applySettings();
     return CancelButton(button);
 }
 

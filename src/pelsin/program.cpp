@@ -22,6 +22,8 @@ namespace {
 
 using namespace kit;
 
+bool break_down = false;
+
 void mainLoopPass() {
     common::pollMainScreen(exitProgram);
     if (!any_opened_menu()) {
@@ -41,6 +43,10 @@ void mainLoopPass() {
 
 }  // namespace
 
+void noteRunStoppedFromMenu() {
+    break_down = true;
+}
+
 int run(std::span<const char* const> arguments) {
     if (!common::startUp(arguments)) return 1;
     LoadPreferencis();
@@ -54,7 +60,7 @@ int run(std::span<const char* const> arguments) {
 
     link::takeWaitingRecords();
     common::flushOrWarn();
-    if (!import) {
+    if (!import()) {
         link::SaveInFileP();
         SavePreferencis();
     }

@@ -12,7 +12,6 @@
 #include "link/positioning.h"
 #include "link/records.h"
 #include "pelsin/graph.h"
-#include "pelsin/preferences.h"
 #include "pelsin/selection.h"
 #include "pelsin/series.h"
 #include "pelsin/setup.h"
@@ -28,10 +27,15 @@ using link::job;
 
 // Only a data set that is written whole clears `have_data`.
 void Writing() {
-    const SaveWish wish = common::askToSave();
-    if (wish == SaveWish::kSave) common::DispleyManger();
-    if (wish == SaveWish::kDiscard) noteSettled();
-    if (!have_data || wish == SaveWish::kCancel) endSeries();
+    switch (common::askToSave()) {
+        case SaveWish::kSave:
+            common::DispleyManger();
+            if (!have_data) endSeries();
+            return;
+        case SaveWish::kDiscard: return discardSeries();
+        case SaveWish::kCancel: return endSeries();
+        default: return;
+    }
 }
 
 bool userAcceptsClock() {
@@ -47,9 +51,7 @@ bool mayStartAfresh() {
 bool prepareFreshRun() {
     const bool newSeries = !goContinuesRestored();
     if (!userAcceptsClock() || (newSeries && common::recordsCameLate())) return false;
-    const auto rows = ApplayOptions();
-    beginSeries();
-    if (newSeries) savePreferencesOfRun();
+    const auto rows = beginSeries();
     DispleyActivChannel();
     if (!common::SendInstructions(rows)) return false;
     common::sendRecordFormat();
@@ -72,8 +74,6 @@ void startOrContinue() {
     link::startAsked();
     if (!working && !mayStartAfresh()) return common::GO_Button();
     if ((!working && !prepareFreshRun()) || !resume()) return common::failStart();
-    // Only now for a restored series: after a failed start the file must still describe it.
-    if (goContinuesRestored()) savePreferencesOfRun();
     noteStart();
     BellBell(1);
 }

@@ -8,9 +8,10 @@
 #include "common/main_screen.h"
 #include "common/notes.h"
 #include "common/preference_fields.h"
-#include "common/variant.h"
 #include "host/console.h"
 #include "host/text.h"
+#include "link/records.h"
+#include "pelsin/backup.h"
 #include "pelsin/curves.h"
 #include "pelsin/preferences.h"
 #include "pelsin/setup.h"
@@ -28,69 +29,13 @@ SeriesSetup current;
 // unsaved.
 enum { kNotRestored, kWaits, kWaitsWhileUnsaved } restore = kNotRestored;
 
-// What the dialogs held before a data set was loaded into them.
-struct {
+// What the dialogs held before a data set was loaded into them. Kept until a GO, an Apply or a Restore puts
+// settings of the user's own in force again.
+struct Displaced {
     SeriesSetup setup;
     std::vector<std::pair<kit::Window*, kit::Window>> fields;
-} displaced;
-
-// A power cut can leave zeros in place of the block that was being written. A single zero at the end may
-// be a count, but only of Ch1 alone.
-std::int64_t sizeBeforeZeros(const host::File& file, const SeriesSetup& setup) {
-    constexpr std::int64_t kWordSize = sizeof(DataWord);
-    const std::int64_t size = file.size() / kWordSize * kWordSize;
-    std::int64_t end = size;
-    for (DataWord word = 0; end > 0; end -= kWordSize) {
-        if (file.readAt(end - kWordSize, &word, kWordSize) == 0 || word != 0) break;
-    }
-    return size - end == kWordSize && setup.fits({}) ? size : end;
-}
-
-// Reads the whole groups of a data file, one after another.
-class GroupReader {
-public:
-    GroupReader(const host::File& file, const SeriesSetup& setup)
-        : file_(file), end_(sizeBeforeZeros(file, setup)), groupSize_(1 + setup.channelCount()) {}
-
-    std::optional<DataGroup> next() {
-        if (taken_ == words_.size()) refill();
-        if (words_.empty()) return std::nullopt;
-        DataGroup group{};
-        std::copy_n(&words_[taken_], groupSize_, group.begin());
-        taken_ += groupSize_;
-        return group;
-    }
-
-private:
-    void refill() {
-        constexpr std::size_t kGroupsAtOnce = 4096;
-        const std::size_t groupBytes = groupSize_ * sizeof(DataWord);
-        words_.resize(kGroupsAtOnce * groupSize_);
-        const std::size_t wanted = std::min<std::size_t>(kGroupsAtOnce * groupBytes, end_ - offset_);
-        const std::size_t bytes = file_.readAt(offset_, words_.data(), wanted);
-        const std::size_t groups = bytes / groupBytes;  // NOLINT(*DivideZero): a group has its time word
-        words_.resize(groups * groupSize_);
-        offset_ += static_cast<std::int64_t>(groups * groupBytes);
-        taken_ = 0;
-    }
-
-    const host::File& file_;
-    std::int64_t end_;
-    std::size_t groupSize_;
-    std::vector<DataWord> words_;
-    std::size_t taken_ = 0;
-    std::int64_t offset_ = 0;
 };
-
-// The filters that a data file has counts of. Nothing when its groups are not those of the set-up.
-std::optional<link::PerFilter<bool>> filtersIn(const host::File& file, const SeriesSetup& setup) {
-    link::PerFilter<bool> found{};
-    for (GroupReader reader(file, setup); const auto group = reader.next();) {
-        if (!setup.fits(*group) || *group == DataGroup{}) return std::nullopt;
-        found[link::filterOf((*group)[1])] = true;
-    }
-    return found;
-}
+std::optional<Displaced> displaced;
 
 }  // namespace
 
@@ -140,18 +85,25 @@ void adoptSetup(const SeriesSetup& setup) {
     SetPlotParam();
 }
 
-void beginSeries() {
-    import = false;
-    if (goContinuesRestored()) return;
+// Restore goes by "pelsin.ini", so it is written whenever the settings become those of the series in the data
+// file: at the GO that begins a series or continues a restored one, and at Apply.
+std::span<const link::InstructionLine> beginSeries() {
+    const auto rows = ApplayOptions();
+    displaced.reset();
+    if (goContinuesRestored()) return rows;
     restore = kNotRestored;
     common::ReInstalPlot();
     adoptSetup(setupInDialog());
+    savePreferencesOfRun();
+    return rows;
 }
 
 void noteStart() {
     working = true;
     if (std::exchange(restore, kNotRestored) == kNotRestored) return;
 
+    // Only now: after a failed start the file must still describe the restored series.
+    savePreferencesOfRun();
     // Filters may join a restored series; those that it has counts of keep their description.
     SeriesSetup setup = setupInDialog();
     for (int f = 0; f < link::kWheelPositions; ++f) {
@@ -172,9 +124,14 @@ void storeGroup(const DataGroup& group) {
     common::QQwrt();
 }
 
-void noteSettled() {
+void noteSaved() {
     have_data = false;
     if (restore == kWaitsWhileUnsaved) restore = kNotRestored;
+}
+
+void discardSeries() {
+    have_data = working = false;
+    restore = kNotRestored;
 }
 
 void endSeries() {
@@ -182,38 +139,38 @@ void endSeries() {
     if (restore != kNotRestored) restore = have_data ? kWaitsWhileUnsaved : kNotRestored;
 }
 
-void noteOptionsApplied() {
-    working = import = false;
+void applySettings() {
+    link::takeWaitingRecords();  // while their format still holds
+    ApplayOptions();
+    working = false;
+    displaced.reset();
+    SavePreferencis();
 }
 
 void beginLoad() {
     endSeries();
-    if (std::exchange(import, true)) return;
+    if (displaced) return;
     displaced = {setupInDialog(), {{&common::output_1, common::output_1}}};
     for (const common::NoteLine& note : common::noteLines)
-        displaced.fields.emplace_back(note.field, *note.field);
-    for (kit::Window* field : common::sharedFields()) displaced.fields.emplace_back(field, *field);
+        displaced->fields.emplace_back(note.field, *note.field);
+    for (kit::Window* field : common::sharedFields()) displaced->fields.emplace_back(field, *field);
 }
 
 // A data set that was looked at meanwhile says nothing about the broken run.
 std::string Restore() {
-    const host::File backup(common::variant.backupFile, host::File::kRead);
-    const SeriesSetup marked = import ? displaced.setup : setupInDialog();
-    const auto found = backup ? filtersIn(backup, marked) : std::nullopt;
-    if (!found) return "can't be restored";
-    if (*found == link::PerFilter<bool>{}) return "0bytes read";
+    const SeriesSetup marked = displaced ? displaced->setup : setupInDialog();
+    link::PerFilter<bool> found{};
+    if (const char* failure = loadBackup(marked, found)) return failure;
 
-    GroupReader reader(backup, marked);
-    if (!common::replaceSeries(marked.channelCount(), [&reader] { return reader.next(); })) return "ERROR";
-
-    if (std::exchange(import, false)) {
-        for (const auto& [field, before] : displaced.fields) *field = before;
+    if (displaced) {
+        for (const auto& [field, before] : displaced->fields) *field = before;
+        displaced.reset();
     }
     ApplayOptions();
     SeriesSetup setup = setupInDialog();
     // The broken run may have been made with other filters than are marked now.
     for (int f = 0; f < link::kWheelPositions; ++f) {
-        setup.filters[f].used = (*found)[f];
+        setup.filters[f].used = found[f];
         if (!setup.filters[f].used) setup.filters[f].ticks = 0;
     }
     adoptSetup(setup);
@@ -225,6 +182,10 @@ std::string Restore() {
 
 bool goContinuesRestored() {
     return restore != kNotRestored && common::markedChannels() == current.channels;
+}
+
+bool import() {
+    return displaced.has_value();
 }
 
 }  // namespace photometer::pelsin

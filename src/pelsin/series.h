@@ -2,9 +2,11 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "kit/widgets.h"
+#include "link/commands.h"
 #include "link/status.h"
 
 // The time series in the store, and what it was recorded with.
@@ -50,18 +52,21 @@ void adoptSetup(const SeriesSetup& setup);
 
 // The life of a series. These alone decide whether it is unsaved, and whether GO continues it.
 
-// At a fresh GO, after the options were applied: empties the store, unless a restored series goes on.
-void beginSeries();
+// A fresh GO: applies the options and empties the store, unless a restored series goes on. Returns the table
+// for the box.
+std::span<const link::InstructionLine> beginSeries();
 // The box has begun to count. Up to here a restored series stays one, however often GO fails.
 void noteStart();
 // For each exposure from the box.
 void storeGroup(const link::DataGroup& group);
-// It was saved whole, or the user has given it up.
-void noteSettled();
+// It was saved whole.
+void noteSaved();
+// The user has given it up, and the next GO begins a new series.
+void discardSeries();
 // The next GO begins a new series. Only a restored one can still be continued, for as long as it is unsaved.
 void endSeries();
-// Apply: the next GO sends a new table, and the settings are the user's own.
-void noteOptionsApplied();
+// Apply while no run is active: the next GO sends a new table, and the settings are the user's own.
+void applySettings();
 // Before a data set is read into the dialogs.
 void beginLoad();
 
@@ -69,5 +74,7 @@ void beginLoad();
 std::string Restore();
 // Whether a fresh GO, with the channels that are marked now, would add to a restored series.
 bool goContinuesRestored();
+// The settings in force are those of a loaded data set, and are not to be kept at shut-down.
+bool import();
 
 }  // namespace photometer::pelsin

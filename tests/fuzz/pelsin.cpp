@@ -44,9 +44,7 @@ void savePreferences() {
 
 bool beginRun() {
     if (objectionToSetup()) return false;
-    noteSettled();
-    endSeries();
-    ApplayOptions();
+    discardSeries();
     beginSeries();
     return true;
 }

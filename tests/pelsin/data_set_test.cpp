@@ -94,6 +94,43 @@ TEST_F(DataSet, AnotherNightsSetComesBackWholeAndLeavesOurSettingsAlone) {
     EXPECT_EQ(contentsOf("pelsin.ini"), settings);
 }
 
+// While another night's settings are in force, shut-down keeps none. Once one of these has put our own in
+// force again, it keeps them.
+TEST_F(DataSet, AfterAGoARestoreOrAnApplyTheSettingsAreKeptAgain) {
+    writeFile("other.pls", kHead + kData);
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"GO",
+         [this] {
+             misbehave(sim::Box::kRefuse, "00m");
+             pressFreshGo();
+             waitForToast("failure");
+         }},
+        {"Restore",
+         [this] {
+             restore();
+             save("restored.pls");  // so that no question holds up the shut-down
+         }},
+        {"Apply", [this] { applyPreferences({}); }},
+    };
+    const std::string settings = contentsOf("pelsin.ini");
+    for (const auto& [site, end] : ends) {
+        writeFile("pelsin.ini", settings);
+        writeWords("a.dat", {1000, countWord(0, 0, 11), countWord(1, 0, 12), countWord(2, 0, 13)});
+        inEarlierProcess([&] {
+            startLinked();
+            load("other.pls", "48Bytes read");
+            end();
+            choose('f', 'o');
+            press('s');
+            type(site);
+            cancelDialog();
+            closeMenu();
+            quit();
+        });
+        EXPECT_EQ(linesOf("pelsin.ini").at(0), site);
+    }
+}
+
 TEST_F(DataSet, NewPreferencesChangeNeitherThePictureNorTheFile) {
     constexpr Rect kViews{10, 90, 630, 470};
     recordSeries(10);
@@ -147,6 +184,8 @@ TEST_F(DataSet, LoadSparesARunAndUnsavedDataAndIsFollowedByANewSeries) {
     answerSaveQuestion('c');
     EXPECT_FALSE(shows("Look in"));
     closeMenu();
+    press('g');
+    answerSaveQuestion('c');  // Cancel has ended the run, so GO begins a new series
     save("ours.pls");
     EXPECT_EQ(dataLinesOf("ours.pls"), sentLines());
 

@@ -228,10 +228,7 @@ TEST_F(PelsinRun, ARecordAheadOfALateAnswerToTheStopBelongsToTheOldSeries) {
     startLinked();
     startRun();
     record(2);
-    misbehave(sim::Box::kObeySilently, "s");
-    choose('p', 'r');
-    press('y');
-    closeMenu();
+    resetSilently();
     save("old.pls");
     applyPreferences({});
 
@@ -282,6 +279,31 @@ TEST_F(PelsinRun, OnlyAWholeSaveOrAnExpressDiscardLetsANewSeriesBegin) {
     press('c');
     record(1);
     EXPECT_EQ(wordsIn("a.bak"), discarded) << "the backup has the tail of the series too";
+}
+
+// Saved or given up at File/Exit, a series is over, even when the user then stays.
+TEST_F(PelsinRun, ASeriesSettledAtExitIsOverThoughTheProgramGoesOn) {
+    recordSeries(2);
+    for (const char answer : {'y', 'n'}) {
+        choose('f', 'e');
+        answerSaveQuestion(answer);
+        if (answer == 'y') {
+            press('n');
+            type("settled.pls");
+            press('s');
+        } else {
+            press('y');
+        }
+        waitForText("Are you sure?");
+        press('n');
+        closeMenu();
+        sent.clear();
+        startRun();
+        record(2);
+        stopRun();
+    }
+    save("last.pls");
+    EXPECT_EQ(dataLinesOf("last.pls"), sentLines());
 }
 
 }  // namespace

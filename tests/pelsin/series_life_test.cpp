@@ -242,15 +242,20 @@ private:
     enum { kBeginsAnew, kContinuesStopped, kContinuesRestored, kContinuesWhileUnsaved } next_ = kBeginsAnew;
 };
 
+// A slip in the series' state shows only in some orders of events. Of the slips made on purpose to try this
+// test, the last to be met took 52 seeds.
 TEST_F(SeriesLife, NoFileMixesTwoSeriesAndNoneIsDroppedUnasked) {
     constexpr int kLives = 4;
-    forEachSeed([this](int seed, bool alone) {
-        useSmallRing();
-        for (const char* account : {"on the disk", "preferences"}) keep({}, account);
-        for (int life = 0; life < kLives; ++life)
-            inEarlierProcess([&] { live(kLives * seed + life, alone); });
-        std::cout << "sound\n";
-    });
+    constexpr int kSeeds = 60;
+    forEachSeed(
+        [this](int seed, bool alone) {
+            useSmallRing();
+            for (const char* account : {"on the disk", "preferences"}) keep({}, account);
+            for (int life = 0; life < kLives; ++life)
+                inEarlierProcess([&] { live(kLives * seed + life, alone); });
+            std::cout << "sound\n";
+        },
+        kSeeds);
 }
 
 }  // namespace

@@ -70,6 +70,13 @@ void SeriesNight::stopRun() {
     wait(500ms);
 }
 
+void SeriesNight::resetSilently() {
+    misbehave(sim::Box::kObeySilently, "s");
+    choose('p', 'r');
+    press('y');
+    closeMenu();
+}
+
 void SeriesNight::recordSeries(std::size_t exposures) {
     startLinked();
     startRun();

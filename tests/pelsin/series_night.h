@@ -36,6 +36,8 @@ protected:
     void continueRun();
     void record(std::size_t exposures);
     void stopRun();
+    // Ends the run by Photometer/Reset, which the box obeys silently: later records are those the test says.
+    void resetSilently();
     // Starts the program, and leaves it with a stopped series that is not saved.
     void recordSeries(std::size_t exposures);
 

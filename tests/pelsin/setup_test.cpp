@@ -111,6 +111,26 @@ TEST_F(Preferences, EditsDuringARunWaitForTheNextSeries) {
     EXPECT_EQ(dataLinesOf("new.pls"), sentLines());
 }
 
+// A record that came while the dialog was open is of the series that ended, and is read as one of its own.
+TEST_F(Preferences, ApplyTakesTheRecordsThatWaitBeforeItChangesTheChannels) {
+    startLinked();
+    startRun();
+    record(2);
+    resetSilently();
+    choose('p', 'p');
+    box.say("h000000010000020000030000FFFF\n");
+    wait(1s);
+    press(ctrlKey('2'));
+    press(altKey('a'));
+    closeMenu();
+    save("old.pls");
+    Lines saved = dataLinesOf("old.pls");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_THAT(saved.back(), testing::EndsWith("              3              2              1"));
+    saved.pop_back();
+    EXPECT_EQ(saved, sentLines());
+}
+
 TEST_F(Preferences, GoRefusesWhatTheBoxCannotDo) {
     startLinked();
     const auto expectRefusal = [&](const std::string& toast) {

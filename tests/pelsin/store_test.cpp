@@ -167,6 +167,34 @@ TEST_F(Store, ARestoredSeriesIsUnsavedDataAndEndsWithFileNew) {
     EXPECT_EQ(dataLinesOf("old.pls").size(), 1);
 }
 
+// A restored series that is saved can still be continued, but not once a new one has begun, even one that
+// failed to start.
+TEST_F(Store, ANewSeriesThatFailedToStartEndsTheRestoredOne) {
+    writeWords("a.dat", {1000, countWord(0, 0, 11), countWord(1, 0, 12), countWord(2, 0, 13)});
+    startLinked();
+    restore();
+    save("restored.pls");
+    applyPreferences({ctrlKey('2')});
+    misbehave(sim::Box::kRefuse, "00m");
+    pressFreshGo();
+    waitForToast("failure");
+    applyPreferences({functionKey(1, host::kCtrl | host::kShift), host::charKey('2'), host::kEnter});
+    startRun();
+    record(1);
+    stopRun();
+    save("new.pls");
+    EXPECT_EQ(dataLinesOf("new.pls"), sentLines());
+    EXPECT_EQ(linesOf("new.pls").at(9), "filter B  exposure        1.910000 s used 1 2");
+}
+
+TEST_F(Store, ARestoredSeriesStartsAfreshThoughARunWasStoppedBefore) {
+    writeWords("a.dat", {1000, countWord(0, 0, 11), countWord(1, 0, 12), countWord(2, 0, 13)});
+    recordSeries(1);
+    save("stopped.pls");
+    restore();
+    startRun();  // with the question that only a fresh start asks
+}
+
 TEST_F(Store, AFreshGoKeepsItsSettingsForRestoreOrSaysThatItCannot) {
     inEarlierProcess([&] {
         startLinked();
@@ -187,7 +215,7 @@ TEST_F(Store, AFreshGoKeepsItsSettingsForRestoreOrSaysThatItCannot) {
     start();
     replaceLine("first.pls", 1, " Object    another star");
     replaceLine("first.pls", 2, " Date      02.01.2003 THU");
-    load("first.pls");  // a look at another set must not rub off on it
+    for (int look = 0; look < 2; ++look) load("first.pls");  // looks at another set must not rub off on it
     restore();
     save("second.pls");
     const Lines saved = linesOf("second.pls");

@@ -119,11 +119,11 @@ void Night::inEarlierProcess(const std::function<void()>& part) {
     endProcess(true);
 }
 
-void Night::forEachSeed(const std::function<void(int seed, bool alone)>& scenario) {
+void Night::forEachSeed(const std::function<void(int seed, bool alone)>& scenario, int seeds) {
     const char* chosen = std::getenv("PHOTOMETER_SEEDS");
-    const std::string seeds = chosen != nullptr ? chosen : "1-3";
-    const int first = host::toInt(seeds);
-    const int last = host::toInt(seeds.substr(seeds.find('-') + 1));
+    const std::string range = chosen != nullptr ? chosen : "1-" + std::to_string(seeds);
+    const int first = host::toInt(range);
+    const int last = host::toInt(range.substr(range.find('-') + 1));
     for (int seed = first; seed <= last; ++seed) {
         std::cout << "Seed " << seed << ": " << std::flush;
         folder.renew();

@@ -52,8 +52,8 @@ protected:
     // Runs a part of the test in a process of its own, in the same folder. It must come before this process
     // launches the program. A program that it leaves running is as good as killed.
     void inEarlierProcess(const std::function<void()>& part);
-    // In a fresh folder for each of PHOTOMETER_SEEDS, "7" or "1-1000", or else for three.
-    void forEachSeed(const std::function<void(int seed, bool alone)>& scenario);
+    // In a fresh folder for each of PHOTOMETER_SEEDS, "7" or "1-1000", or else for the first `seeds`.
+    void forEachSeed(const std::function<void(int seed, bool alone)>& scenario, int seeds = 3);
 
     // These return once the program has taken the key or the click, and sleeps again.
     void press(KeyCode code);
