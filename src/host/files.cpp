@@ -34,15 +34,23 @@ bool diskAccepts(const std::string& path) {
     return false;
 }
 
-// Whether writing to the path would reach the file of this name in the working folder, which need not exist.
-bool leadsTo(const std::string& path, const std::string& name) {
+// Where writing to the path would end, through any links, whether or not a file is there.
+std::filesystem::path endOfLinks(const std::string& path) {
     namespace fs = std::filesystem;
     constexpr int kMostLinks = 40;
     std::error_code error;
-    fs::path end = fs::path(".") / nativePath(path);
+    fs::path end = nativePath(path);
     for (int links = 0; links < kMostLinks && fs::is_symlink(end, error); ++links) {
         end = end.parent_path() / fs::read_symlink(end, error);
     }
+    return end;
+}
+
+// Whether writing to the path would reach the file of this name in the working folder, which need not exist.
+bool leadsTo(const std::string& path, const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path end = fs::path(".") / endOfLinks(path);
     return fs::equivalent(end, name, error) ||
            (end.filename() == name && fs::equivalent(end.parent_path(), ".", error));
 }
@@ -142,9 +150,9 @@ void protectWorkingFiles(std::span<const char* const> names) {
 }
 
 bool isWorkingFile(const std::string& path) {
-    return std::ranges::any_of(workingFiles, [&path](const std::string& name) {
-        return leadsTo(path, name) || leadsTo(path, name + kDraftSuffix);
-    });
+    return isDraftName(path) || std::ranges::any_of(workingFiles, [&path](const std::string& name) {
+               return leadsTo(path, name);
+           });
 }
 
 bool makeFolder(const std::string& path) {
@@ -192,8 +200,20 @@ std::optional<std::string> readFile(const std::string& path) {
     return contents;
 }
 
+constexpr std::string_view kDraftEnd = ".new";
+
+std::string draftName(const std::string& path) {
+    const std::filesystem::path native = nativePath(path);
+    return native.parent_path() / ("." + native.filename().string() + std::string(kDraftEnd));
+}
+
+bool isDraftName(const std::string& path) {
+    const std::string name = std::filesystem::path(nativePath(path)).filename();
+    return name.starts_with('.') && name.ends_with(kDraftEnd);
+}
+
 Draft::Draft(const std::string& path, int permissions)
-    : path_(path), draftPath_(path + kDraftSuffix), file_(draftPath_, File::kCreate, permissions) {}
+    : path_(path), draftPath_(draftName(path)), file_(draftPath_, File::kCreate, permissions) {}
 
 Draft::~Draft() {
     if (!placed_) removeFile(draftPath_);
@@ -220,14 +240,19 @@ bool replaceFile(const std::string& path, std::string_view contents) {
 }
 
 bool appendToFile(const std::string& path, std::string_view text) {
+    const std::string target = endOfLinks(path);
     std::string contents;
-    if (exists(path)) {
-        const File old(path, File::kRead);
+    const auto status = statusOf(target);
+    if (status) {
+        const File old(target, File::kRead);
         contents.resize(old.size());
         const bool whole = old.readAt(0, contents.data(), contents.size()) == contents.size();
-        if (!old || !whole || access(nativePath(path).c_str(), W_OK) != 0) return false;
+        if (!old || !whole || access(target.c_str(), W_OK) != 0) return false;
     }
-    return replaceFile(path, contents + std::string(text));
+    Draft draft(target);
+    // As the old file's, whatever the mask of this process.
+    if (status && chmod(draftName(target).c_str(), status->st_mode & 07777) != 0) return false;
+    return draft.file().writeAt(0, contents + std::string(text)) && draft.putInPlace();
 }
 
 }  // namespace photometer::host

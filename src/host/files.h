@@ -62,8 +62,8 @@ std::vector<FileInfo> listFiles(const std::string& folder);
 
 // Adds to the files that the programs themselves write in the working folder, which are told at start-up.
 void protectWorkingFiles(std::span<const char* const> names);
-// Whether the path leads to one of them. What the user saved there would destroy it, or be destroyed in its
-// turn.
+// Whether the path leads to one of them, or has the name of a draft. What the user saved there would destroy
+// it, or be destroyed in its turn.
 bool isWorkingFile(const std::string& path);
 
 bool makeFolder(const std::string& path);
@@ -81,8 +81,10 @@ bool claimWorkingFolder(unsigned char key);
 
 std::optional<std::string> readFile(const std::string& path);
 
-// A file is written under its name and this, before it takes the old one's place.
-inline constexpr const char* kDraftSuffix = ".new";
+// A file is first written under this hidden name beside its own: "sets/vega.pls" as "sets/.vega.pls.new".
+// Hidden, so that neither the browser shows it nor a name that the observer gives meets it.
+std::string draftName(const std::string& path);
+bool isDraftName(const std::string& path);
 
 // A file that is written under its draft name and takes its own only when it is whole and on the disk, so
 // that a crash at any moment leaves under the name either the old file or the whole new one. A draft that
@@ -108,7 +110,8 @@ private:
 // The old file stays until the new one is complete and on the disk.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents);
 // Appends all of the text or none of it, also when the program is killed in mid-write: the file is replaced
-// by a longer one. A file that may not be written is not replaced either.
+// by a longer one, with the same permissions, and through a link the file that it names. A file that may not
+// be written is not replaced either.
 [[nodiscard]] bool appendToFile(const std::string& path, std::string_view text);
 
 }  // namespace photometer::host

@@ -159,7 +159,7 @@ TEST_F(Browser, ADataSetNeverTakesThePlaceOfAWorkingFile) {
         if (shows("File exists")) press('o');
     };
     for (const char* name : {"../a.bak", "..\\c.dat", "up/tarvik.dat", "up/sets/../pelsin.ini",
-                             "../a.dat.new", "to nothing", "to the backup"}) {
+                             "../.a.dat.new", ".vega.pls.new", "to nothing", "to the backup"}) {
         saveAs(name);
         waitForToast("ERROR");
         EXPECT_EQ(everything(), before) << name;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "host/text_files.h"
 #include "support/night.h"
 
@@ -73,6 +75,24 @@ TEST_F(Files, ATextIsAppendedWholeOrNotAtAll) {
             return (writer << piece << piece << "end").finish();
         },
         "old\n" + piece + piece + "end");
+}
+
+TEST_F(Files, ASaveLeavesTheObserversFilesAsTheyAre) {
+    // A file of the draft's name but not hidden is the observer's own.
+    writeFile("vega.pls.new", "mine");
+    ASSERT_TRUE(host::replaceFile("vega.pls", "set"));
+    EXPECT_EQ(contentsOf("vega.pls.new"), "mine");
+    EXPECT_TRUE(host::isWorkingFile(".vega.pls.new")) << "a draft's name is refused as a save's";
+    EXPECT_FALSE(host::isWorkingFile("vega.pls.new"));
+
+    // An append goes through a link to the file it names, which keeps its permissions.
+    writeFile("shared", "one\n");
+    std::filesystem::permissions("shared", std::filesystem::perms(0640));
+    std::filesystem::create_symlink("shared", "presets");
+    ASSERT_TRUE(host::appendToFile("presets", "two\n"));
+    EXPECT_TRUE(std::filesystem::is_symlink("presets"));
+    EXPECT_EQ(contentsOf("shared"), "one\ntwo\n");
+    EXPECT_EQ(std::filesystem::status("shared").permissions(), std::filesystem::perms(0640));
 }
 
 }  // namespace

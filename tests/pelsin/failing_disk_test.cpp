@@ -117,7 +117,7 @@ TEST_F(FailingDisk, AFreshRunKeepsItsSettingsWholeOrTellsAndItsFirstGroupCatches
         });
 
         EXPECT_EQ(contentsOf("pelsin.ini") + (told ? "" : "old\n"), oldPreferences);
-        EXPECT_FALSE(std::filesystem::exists("pelsin.ini.new"));
+        EXPECT_FALSE(std::filesystem::exists(host::draftName("pelsin.ini")));
         finishRun();
         save();
         EXPECT_THAT(runsSavedIn("a.pls"), ElementsAre(recorded));
@@ -143,7 +143,7 @@ TEST_F(FailingDisk, AFailedLoadLeavesTheSeriesAsItWas) {
         EXPECT_EQ(told, diskHasFailed());
         save();
         EXPECT_THAT(runsSavedIn("a.pls"), ElementsAre(told ? recorded : loaded));
-        EXPECT_FALSE(std::filesystem::exists("a.dat.new"));
+        EXPECT_FALSE(std::filesystem::exists(host::draftName("a.dat")));
     });
 }
 

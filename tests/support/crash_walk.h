@@ -24,8 +24,7 @@ inline Folder folderAsItIs() {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(".")) {
         struct stat status {};
         const std::string path = entry.path().lexically_relative(".");
-        if (entry.is_regular_file() && !path.ends_with(host::kDraftSuffix) &&
-            stat(path.c_str(), &status) == 0)
+        if (entry.is_regular_file() && !host::isDraftName(path) && stat(path.c_str(), &status) == 0)
             files[path] = {status.st_ino, contentsOf(path)};
     }
     return files;
