@@ -25,17 +25,10 @@ using common::SaveWish;
 using common::working;
 using link::job;
 
-// Only a data set that is written whole clears `have_data`.
 void Writing() {
-    switch (common::askToSave()) {
-        case SaveWish::kSave:
-            common::DispleyManger();
-            if (!have_data) endSeries();
-            return;
-        case SaveWish::kDiscard: return discardSeries();
-        case SaveWish::kCancel: return endSeries();
-        default: return;
-    }
+    const SaveWish wish = common::askToSave();
+    if (wish == SaveWish::kSave) common::DispleyManger();
+    saveQuestionAnswered(wish);
 }
 
 bool userAcceptsClock() {

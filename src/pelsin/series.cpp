@@ -129,9 +129,14 @@ void noteSaved() {
     if (restore == kWaitsWhileUnsaved) restore = kNotRestored;
 }
 
-void discardSeries() {
-    have_data = working = false;
-    restore = kNotRestored;
+void saveQuestionAnswered(common::SaveWish wish) {
+    using common::SaveWish;
+    if (wish == SaveWish::kDiscard) {
+        have_data = working = false;
+        restore = kNotRestored;
+    }
+    // Only a data set that was written whole has cleared `have_data`.
+    if (wish == SaveWish::kCancel || (wish == SaveWish::kSave && !have_data)) endSeries();
 }
 
 void endSeries() {

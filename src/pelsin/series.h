@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "common/run_control.h"
 #include "kit/widgets.h"
 #include "link/commands.h"
 #include "link/status.h"
@@ -61,8 +62,9 @@ void noteStart();
 void storeGroup(const link::DataGroup& group);
 // It was saved whole.
 void noteSaved();
-// The user has given it up, and the next GO begins a new series.
-void discardSeries();
+// After the save question, and the save that it asked for: a series that is saved whole or given up is
+// over, and so is one that the user kept with Cancel, though a restored one can then still be continued.
+void saveQuestionAnswered(common::SaveWish wish);
 // The next GO begins a new series. Only a restored one can still be continued, for as long as it is unsaved.
 void endSeries();
 // Apply while no run is active: the next GO sends a new table, and the settings are the user's own.

@@ -44,7 +44,7 @@ void savePreferences() {
 
 bool beginRun() {
     if (objectionToSetup()) return false;
-    discardSeries();
+    saveQuestionAnswered(common::SaveWish::kDiscard);
     beginSeries();
     return true;
 }

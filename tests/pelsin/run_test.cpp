@@ -304,6 +304,41 @@ TEST_F(PelsinRun, ASeriesSettledAtExitIsOverThoughTheProgramGoesOn) {
     }
     save("last.pls");
     EXPECT_EQ(dataLinesOf("last.pls"), sentLines());
+
+    // A restored series that was given up is not continued either.
+    restore();
+    choose('f', 'e');
+    answerSaveQuestion('n');
+    press('y');
+    waitForText("Are you sure?");
+    press('n');
+    closeMenu();
+    sent.clear();
+    startRun();
+    record(2);
+    stopRun();
+    save("fresh.pls");
+    EXPECT_EQ(dataLinesOf("fresh.pls"), sentLines());
+}
+
+// Only a save written whole settles a series: after one that failed at File/Exit, GO goes on with it.
+TEST_F(PelsinRun, ASeriesWhoseSaveFailedAtExitGoesOn) {
+    recordSeries(2);
+    machine.disk = [](const std::string& path) { return !path.ends_with("a.pls"); };
+    choose('f', 'e');
+    answerSaveQuestion('y');
+    press('s');
+    waitForToast("ERROR");
+    cancelDialog();
+    waitForText("Are you sure?");
+    press('n');
+    closeMenu();
+    machine.disk = nullptr;
+    continueRun();
+    record(2);
+    stopRun();
+    save("all.pls");
+    EXPECT_EQ(dataLinesOf("all.pls"), sentLines());
 }
 
 }  // namespace
