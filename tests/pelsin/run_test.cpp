@@ -283,6 +283,16 @@ TEST_F(PelsinRun, OnlyAWholeSaveOrAnExpressDiscardLetsANewSeriesBegin) {
 
 // Saved or given up at File/Exit, a series is over, even when the user then stays.
 TEST_F(PelsinRun, ASeriesSettledAtExitIsOverThoughTheProgramGoesOn) {
+    // Stays at "Are you sure?", and records a series of two.
+    const auto stayAndRecord = [this] {
+        waitForText("Are you sure?");
+        press('n');
+        closeMenu();
+        sent.clear();
+        startRun();
+        record(2);
+        stopRun();
+    };
     recordSeries(2);
     for (const char answer : {'y', 'n'}) {
         choose('f', 'e');
@@ -294,13 +304,7 @@ TEST_F(PelsinRun, ASeriesSettledAtExitIsOverThoughTheProgramGoesOn) {
         } else {
             press('y');
         }
-        waitForText("Are you sure?");
-        press('n');
-        closeMenu();
-        sent.clear();
-        startRun();
-        record(2);
-        stopRun();
+        stayAndRecord();
     }
     save("last.pls");
     EXPECT_EQ(dataLinesOf("last.pls"), sentLines());
@@ -310,13 +314,7 @@ TEST_F(PelsinRun, ASeriesSettledAtExitIsOverThoughTheProgramGoesOn) {
     choose('f', 'e');
     answerSaveQuestion('n');
     press('y');
-    waitForText("Are you sure?");
-    press('n');
-    closeMenu();
-    sent.clear();
-    startRun();
-    record(2);
-    stopRun();
+    stayAndRecord();
     save("fresh.pls");
     EXPECT_EQ(dataLinesOf("fresh.pls"), sentLines());
 }
