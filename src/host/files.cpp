@@ -46,13 +46,17 @@ std::filesystem::path endOfLinks(const std::string& path) {
     return end;
 }
 
+// Whether the path, without following links, is that of the file of this name in the working folder.
+bool isNamed(const std::filesystem::path& path, const std::string& name) {
+    std::error_code error;
+    return path.filename() == name && std::filesystem::equivalent("." / path.parent_path(), ".", error);
+}
+
 // Whether writing to the path would reach the file of this name in the working folder, which need not exist.
 bool leadsTo(const std::string& path, const std::string& name) {
-    namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path end = fs::path(".") / endOfLinks(path);
-    return fs::equivalent(end, name, error) ||
-           (end.filename() == name && fs::equivalent(end.parent_path(), ".", error));
+    const std::filesystem::path end = endOfLinks(path);
+    return std::filesystem::equivalent("." / end, name, error) || isNamed(end, name);
 }
 
 std::vector<std::string> workingFiles;
@@ -213,7 +217,13 @@ bool isDraftName(const std::string& path) {
 }
 
 Draft::Draft(const std::string& path, int permissions)
-    : path_(path), draftPath_(draftName(path)), file_(draftPath_, File::kCreate, permissions) {}
+    : path_(path),
+      draftPath_(draftName(path)),
+      file_(draftPath_, File::kCreate, permissions == kLikeTheOld ? 0666 : permissions) {
+    // Whatever the mask of this process. Where that fails, the file is still whole.
+    const auto old = statusOf(path);
+    if (permissions == kLikeTheOld && old && file_) chmod(draftPath_.c_str(), old->st_mode & 07777);
+}
 
 Draft::~Draft() {
     if (!placed_) removeFile(draftPath_);
@@ -239,19 +249,24 @@ bool replaceFile(const std::string& path, std::string_view contents) {
     return draft.file().writeAt(0, contents) && draft.putInPlace();
 }
 
+std::string appendTarget(const std::string& path) {
+    const std::filesystem::path end = endOfLinks(path);
+    const bool own = isDraftName(end) || std::ranges::any_of(workingFiles, [&end](const std::string& name) {
+                         return isNamed(end, name);
+                     });
+    return own ? nativePath(path) : end.string();
+}
+
 bool appendToFile(const std::string& path, std::string_view text) {
-    const std::string target = endOfLinks(path);
+    const std::string target = appendTarget(path);
     std::string contents;
-    const auto status = statusOf(target);
-    if (status) {
+    if (exists(target)) {
         const File old(target, File::kRead);
         contents.resize(old.size());
         const bool whole = old.readAt(0, contents.data(), contents.size()) == contents.size();
         if (!old || !whole || access(target.c_str(), W_OK) != 0) return false;
     }
-    Draft draft(target);
-    // As the old file's, whatever the mask of this process.
-    if (status && chmod(draftName(target).c_str(), status->st_mode & 07777) != 0) return false;
+    Draft draft(target, Draft::kLikeTheOld);
     return draft.file().writeAt(0, contents + std::string(text)) && draft.putInPlace();
 }
 

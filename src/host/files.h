@@ -91,6 +91,9 @@ bool isDraftName(const std::string& path);
 // was not put in place is removed; one that a crash left behind is emptied by the next draft of its name.
 class Draft {
 public:
+    // For a draft with the permissions of the file that it is to replace, where there is one.
+    static constexpr int kLikeTheOld = -1;
+
     explicit Draft(const std::string& path, int permissions = 0666);
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
@@ -107,11 +110,15 @@ private:
     bool placed_ = false;
 };
 
+// Where an append to the path goes: through links to the file that they name, unless that is one of the
+// programs' own, which only its own name may write.
+std::string appendTarget(const std::string& path);
+
 // The old file stays until the new one is complete and on the disk.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents);
-// Appends all of the text or none of it, also when the program is killed in mid-write: the file is replaced
-// by a longer one, with the same permissions, and through a link the file that it names. A file that may not
-// be written is not replaced either.
+// Appends all of the text or none of it, also when the program is killed in mid-write: the file that
+// `appendTarget` names is replaced by a longer one with the same permissions. A file that may not be written
+// is not replaced either.
 [[nodiscard]] bool appendToFile(const std::string& path, std::string_view text);
 
 }  // namespace photometer::host

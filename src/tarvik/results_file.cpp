@@ -137,12 +137,12 @@ void writeBlock(TextWriter& file) {
 }
 
 // The results file is replaced by a whole copy, with the run's block after it when one is asked for, so that
-// a crash leaves either the old file or the new one under the name.
+// a crash leaves either the old file or the new one under the name. Like an append, it goes through a link.
 bool renewResultsFile(bool withBlock) {
     host::File named;
     if (!openNamedResults(named, host::File::kExtend)) return false;  // writing to it was refused
     const host::File& results = named ? named : result_file;
-    host::Draft draft(kResultsFile);
+    host::Draft draft(host::appendTarget(kResultsFile), host::Draft::kLikeTheOld);
     TextWriter file(draft.file());
     CopyFile(results, file);
     if (withBlock) {

@@ -93,6 +93,18 @@ TEST_F(Files, ASaveLeavesTheObserversFilesAsTheyAre) {
     EXPECT_TRUE(std::filesystem::is_symlink("presets"));
     EXPECT_EQ(contentsOf("shared"), "one\ntwo\n");
     EXPECT_EQ(std::filesystem::status("shared").permissions(), std::filesystem::perms(0640));
+
+    // But not to a file of the programs' own, which may be open.
+    constexpr const char* kOwn[] = {"a.dat"};
+    host::protectWorkingFiles(kOwn);
+    writeFile("a.dat", "counts");
+    std::filesystem::create_symlink("a.dat", "index");
+    ASSERT_TRUE(host::appendToFile("index", "line\n"));
+    EXPECT_EQ(contentsOf("a.dat"), "counts");
+    EXPECT_EQ(contentsOf("index"),
+              "counts"
+              "line\n")
+        << "the link's place holds what it showed, and more";
 }
 
 }  // namespace

@@ -256,6 +256,13 @@ TEST_F(TarvikSaving, SavesAndDataSetsGoByTheFileThatNowBearsTheName) {
          }},
         {"annotated in place", [](std::string& text) { writeFile("tarvik.dat", text += "no line's end"); }},
         {"removed", [](std::string&) { std::filesystem::remove("tarvik.dat"); }},
+        {"linked to a file elsewhere",
+         [](std::string& text) {
+             std::filesystem::create_directory("kept");
+             writeFile("kept/results", text);
+             std::filesystem::remove("tarvik.dat");
+             std::filesystem::create_symlink("kept/results", "tarvik.dat");
+         }},
     };
     for (const auto& [name, meddle] : meddlings) {
         SCOPED_TRACE(name);
@@ -266,6 +273,7 @@ TEST_F(TarvikSaving, SavesAndDataSetsGoByTheFileThatNowBearsTheName) {
         save();
         expectAllSaved({0, 1});
         EXPECT_THAT(contentsOf("tarvik.dat"), StartsWith(earlier + (earlier.ends_with('\n') ? "#" : "\n#")));
+        EXPECT_EQ(std::filesystem::is_symlink("tarvik.dat"), std::string_view(name).starts_with("linked"));
 
         earlier = contentsOf("tarvik.dat");
         meddle(earlier);
