@@ -220,9 +220,9 @@ Draft::Draft(const std::string& path, int permissions)
     : path_(path),
       draftPath_(draftName(path)),
       file_(draftPath_, File::kCreate, permissions == kLikeTheOld ? 0666 : permissions) {
+    if (permissions != kLikeTheOld || !file_) return;
     // Whatever the mask of this process. Where that fails, the file is still whole.
-    const auto old = statusOf(path);
-    if (permissions == kLikeTheOld && old && file_) chmod(draftPath_.c_str(), old->st_mode & 07777);
+    if (const auto old = statusOf(path)) chmod(draftPath_.c_str(), old->st_mode & 07777);
 }
 
 Draft::~Draft() {
@@ -244,8 +244,8 @@ bool Draft::putInPlace() {
     return placed_;
 }
 
-bool replaceFile(const std::string& path, std::string_view contents) {
-    Draft draft(path);
+bool replaceFile(const std::string& path, std::string_view contents, int permissions) {
+    Draft draft(path, permissions);
     return draft.file().writeAt(0, contents) && draft.putInPlace();
 }
 
@@ -266,8 +266,7 @@ bool appendToFile(const std::string& path, std::string_view text) {
         const bool whole = old.readAt(0, contents.data(), contents.size()) == contents.size();
         if (!old || !whole || access(target.c_str(), W_OK) != 0) return false;
     }
-    Draft draft(target, Draft::kLikeTheOld);
-    return draft.file().writeAt(0, contents + std::string(text)) && draft.putInPlace();
+    return replaceFile(target, contents + std::string(text), Draft::kLikeTheOld);
 }
 
 }  // namespace photometer::host

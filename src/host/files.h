@@ -115,7 +115,7 @@ private:
 std::string appendTarget(const std::string& path);
 
 // The old file stays until the new one is complete and on the disk.
-[[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents);
+[[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents, int permissions = 0666);
 // Appends all of the text or none of it, also when the program is killed in mid-write: the file that
 // `appendTarget` names is replaced by a longer one with the same permissions. A file that may not be written
 // is not replaced either.

@@ -11,10 +11,9 @@ namespace {
 
 // Whether the file's header describes an uncompressed picture no larger than the screen. The graphics
 // library trusts the sizes it finds there, and a damaged icon could make it write far beyond what it took.
-bool fitsTheScreen(const char* name) {
+bool fitsTheScreen(std::ifstream& file) {
     enum : std::size_t { kFileHeader = 14, kLongForm = 40, kShortForm = 12 };
     unsigned char header[kFileHeader + kLongForm] = {};
-    std::ifstream file(name, std::ios::binary);
     file.read(reinterpret_cast<char*>(header), sizeof header);
     const auto number = [&header, got = static_cast<std::size_t>(file.gcount())](std::size_t at, int size) {
         if (at + size > got) return std::int64_t{-1};
@@ -69,8 +68,9 @@ Bitmap blankBitmap(int width, int height, int colour) {
 Bitmap loadPicture(const char* name) {
     // Named on the terminal once, until the picture is sound again.
     static std::set<std::string> damaged;
-    if (!std::ifstream(name)) return {};
-    if (!fitsTheScreen(name)) {
+    std::ifstream file(name, std::ios::binary);
+    if (!file) return {};
+    if (!fitsTheScreen(file)) {
         if (damaged.insert(name).second) {
             host::report(std::string(name) + " is not a BMP picture that fits the screen, and is left out");
         }
