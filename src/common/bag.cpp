@@ -38,19 +38,32 @@ std::string freePlace(const std::string& bag, int number) {
     return target;
 }
 
-// Returns whether the old file was kept. A second name leaves it under its own as well until the new file
-// takes that, so that the name is never without a whole file; a folder that takes no second names has it
-// moved.
+// BAG gains a second name of the file, or else a whole copy of it. Either leaves the file under its own name
+// too, until the new one takes that, so that the name never stands empty. A link would get a second name of
+// its own, not one of the file that it names. Only a file that may not even be read, as a start with sudo
+// leaves one, is moved.
+enum class Keeping { kSecondName, kCopy, kMove };
+
+bool keep(Keeping way, const std::string& name, const std::string& target) {
+    switch (way) {
+        case Keeping::kSecondName: return !host::isLink(name) && host::linkFile(name, target);
+        case Keeping::kCopy: return host::copyFile(name, target);
+        case Keeping::kMove: return !host::File(name, host::File::kRead) && host::moveFile(name, target);
+    }
+    return false;
+}
+
+// Returns whether the old file was kept.
 bool keepInBag(const host::FileInfo& old, const std::string& name, const std::string& bag, int number) {
-    for (const auto keep : {host::linkFile, host::moveFile}) {
+    for (const Keeping way : {Keeping::kSecondName, Keeping::kCopy, Keeping::kMove}) {
         for (const bool besideName : {false, true}) {
             const std::string target = freePlace(besideName ? bagBeside(name) : bag, number);
-            if (!keep(name, target)) continue;
+            if (!keep(way, name, target)) continue;
             const std::string entry = host::format("%s %ld %s %s\n", target.c_str(), old.size,
                                                    stampText(old.modified).c_str(), old.name.c_str());
             if (host::appendToFile(variant.dataSets.bagLog, entry)) return true;
             // Unlogged, nobody would know what the number stands for.
-            if (keep == host::moveFile) {
+            if (way == Keeping::kMove) {
                 host::moveFile(target, name);
             } else {
                 host::removeFile(target);

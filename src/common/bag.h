@@ -13,7 +13,7 @@ constexpr const char* kBagFolder = "BAG";
 // Writes a file under `name` through `write`, all of it or nothing: `write` gets an empty file, and answers
 // whether all of it is on the disk. A file that bore the name before is kept, under a running number, in the
 // folder "BAG" beside `reference`, and the move is logged. Returns the file that now bears the name, open; or
-// none, and then a file of that name is as it was, unless it could only be moved into BAG.
+// none, and then a file of that name is as it was, unless, unreadable, it could only be moved into BAG.
 host::File FileOpenAandBag(const std::string& name, const std::string& reference,
                            const std::function<bool(host::File& file)>& write);
 

@@ -67,8 +67,9 @@ File::File(std::string path, Mode mode, int permissions) : path_(std::move(path)
     if (isFolder(path_)) {
         errno = EISDIR;
     } else if (mode == kRead || diskAccepts(path_)) {
-        const int access = mode == kRead ? O_RDONLY : O_RDWR | O_CREAT | (mode == kCreate ? O_TRUNC : 0);
-        descriptor_ = open(nativePath(path_).c_str(), access | O_CLOEXEC | O_NONBLOCK, permissions);
+        constexpr int kAccess[] = {O_RDONLY, O_RDWR | O_CREAT | O_TRUNC, O_RDWR | O_CREAT,
+                                   O_RDWR | O_CREAT | O_EXCL};
+        descriptor_ = open(nativePath(path_).c_str(), kAccess[mode] | O_CLOEXEC | O_NONBLOCK, permissions);
     }
 }
 
@@ -130,6 +131,11 @@ bool isFolder(const std::string& path) {
     return status && S_ISDIR(status->st_mode);
 }
 
+bool isLink(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_symlink(nativePath(path), error);
+}
+
 std::optional<FileInfo> fileInfo(const std::string& path) {
     const auto status = statusOf(path);
     if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
@@ -168,7 +174,18 @@ bool moveFile(const std::string& from, const std::string& to) {
 }
 
 bool linkFile(const std::string& from, const std::string& to) {
+    if (!machine().givesSecondNames()) {
+        errno = EPERM;
+        return false;
+    }
     return diskAccepts(to) && link(nativePath(from).c_str(), nativePath(to).c_str()) == 0;
+}
+
+bool copyFile(const std::string& from, const std::string& to) {
+    const auto contents = readFile(from);
+    const auto status = statusOf(from);
+    return contents && status && std::ssize(*contents) == status->st_size &&
+           replaceFile(to, *contents, static_cast<int>(status->st_mode & 0777));
 }
 
 void removeFile(const std::string& path) {
@@ -216,10 +233,10 @@ bool isDraftName(const std::string& path) {
     return name.starts_with('.') && name.ends_with(kDraftEnd);
 }
 
-Draft::Draft(const std::string& path, int permissions)
-    : path_(path),
-      draftPath_(draftName(path)),
-      file_(draftPath_, File::kCreate, permissions == kLikeTheOld ? 0666 : permissions) {
+Draft::Draft(const std::string& path, int permissions) : path_(path), draftPath_(draftName(path)) {
+    // What stands under the draft's name may be a link, through which the draft would write.
+    removeFile(draftPath_);
+    file_ = File(draftPath_, File::kNew, permissions == kLikeTheOld ? 0666 : permissions);
     if (permissions != kLikeTheOld || !file_) return;
     // Whatever the mask of this process. Where that fails, the file is still whole.
     if (const auto old = statusOf(path)) chmod(draftPath_.c_str(), old->st_mode & 07777);

@@ -20,6 +20,7 @@ public:
         kRead,
         kCreate,  // for reading and writing, emptied
         kExtend,  // for reading and writing, as it is; created when missing
+        kNew,     // for reading and writing, made here: never one that was there, nor one through a link
     };
 
     File() = default;
@@ -55,6 +56,7 @@ std::string lastError();
 
 bool exists(const std::string& path);
 bool isFolder(const std::string& path);
+bool isLink(const std::string& path);
 // Nothing, unless the path is a plain file.
 std::optional<FileInfo> fileInfo(const std::string& path);
 // The plain files that are not hidden, by name.
@@ -69,8 +71,11 @@ bool isWorkingFile(const std::string& path);
 bool makeFolder(const std::string& path);
 // Replaces a file at `to`.
 bool moveFile(const std::string& from, const std::string& to);
-// Gives the file a second name, which must be new. False where the folder takes no such names.
+// Gives the file a second name, which must be new. False where the folder takes no such names. A link gets a
+// second name of its own, not one of the file that it names.
 bool linkFile(const std::string& from, const std::string& to);
+// Makes `to` a committed copy of what `from` shows, through links, with its permissions.
+bool copyFile(const std::string& from, const std::string& to);
 void removeFile(const std::string& path);
 // A start with sudo leaves files and folders that others may not write to. An empty one can be made anew.
 void removeIfEmptyAndForbidden(const std::string& path);
@@ -88,7 +93,8 @@ bool isDraftName(const std::string& path);
 
 // A file that is written under its draft name and takes its own only when it is whole and on the disk, so
 // that a crash at any moment leaves under the name either the old file or the whole new one. A draft that
-// was not put in place is removed; one that a crash left behind is emptied by the next draft of its name.
+// was not put in place is removed; whatever a crash, or anyone, left under a draft's name is removed by the
+// next draft of that name, which is always a new file.
 class Draft {
 public:
     // For a draft with the permissions of the file that it is to replace, where there is one.

@@ -47,6 +47,9 @@ public:
 
     // Asked before every change to the disk, so that a test can make any one of them fail.
     virtual bool diskAccepts(const std::string& /*path*/) { return true; }
+    // Whether the disk gives a file a second name at all. A test can refuse, as a stick without hard links
+    // does.
+    virtual bool givesSecondNames() { return true; }
 
     [[noreturn]] virtual void quit(int status) = 0;
 };

@@ -12,53 +12,81 @@
 namespace photometer::test {
 namespace {
 
+// Also on a disk that gives no file a second name, where BAG gets a copy.
 TEST_F(FailingDisk, ADataSetIsSavedWholeOrNotAtAllAndTheOneItReplacesSurvives) {
     const std::string older = "last night's data set\n";
-    failEachOperation([&] {
-        writeFile("a.pls", older);
-        recordARun();
-        if (!inPelsin()) saveResults();
-        choose('f', inPelsin() ? 's' : 'a');
-        press('s');
-        const bool told = toastsErrorWhile([&] { press('o'); });
-
-        EXPECT_TRUE(contentsOf("a.pls") == older || liesInBag(older));
-        if (shows("Look in")) {
-            EXPECT_TRUE(told);
-            EXPECT_EQ(contentsOf("a.pls"), older);
+    for (const bool secondNames : {true, false}) {
+        SCOPED_TRACE(secondNames ? "second names given" : "no second names");
+        failEachOperation([&] {
+            machine.secondNames = secondNames;
+            writeFile("a.pls", older);
+            recordARun();
+            if (!inPelsin()) saveResults();
+            choose('f', inPelsin() ? 's' : 'a');
             press('s');
-            if (shows("File exists")) press('o');
-            wait(3s);
-        }
-        EXPECT_THAT(runsSavedIn("a.pls"), ElementsAre(recorded));
-        EXPECT_TRUE(liesInBag(older));
-    });
+            const bool told = toastsErrorWhile([&] { press('o'); });
+
+            EXPECT_TRUE(contentsOf("a.pls") == older || liesInBag(older));
+            if (shows("Look in")) {
+                EXPECT_TRUE(told);
+                EXPECT_EQ(contentsOf("a.pls"), older);
+                press('s');
+                if (shows("File exists")) press('o');
+                wait(3s);
+            }
+            EXPECT_THAT(runsSavedIn("a.pls"), ElementsAre(recorded));
+            EXPECT_TRUE(liesInBag(older));
+        });
+    }
 }
 
 TEST_F(FailingDisk, ACrashInASaveLeavesEveryFileOldOrWhole) {
-    inFreshFolder([&] {
-        writeFile("a.pls", "last night's data set\n");
-        if (inPelsin()) {
-            start();
-        } else {
-            writeFile("tarvik.dat", "last night's results\n");
-            crashThrough(machine, [&] { start(); });  // which puts them into BAG
-        }
-        link();
-        go();
-        wait(3s);
-        finishRun();
-        if (!inPelsin()) crashThrough(machine, [&] { saveResults(); });
-        crashThrough(machine, [&] {
-            choose('f', inPelsin() ? 's' : 'a');
-            press('s');
-            press('o');  // to "File exists"
+    const std::string older = "last night's data set\n";
+    const std::string observers = "the observer's own\n";
+    const std::pair<const char*, std::function<void()>> folders[] = {
+        {"on a disk that gives second names", [] {}},
+        {"on a disk that gives none", [this] { machine.secondNames = false; }},
+        {"where the name and its draft are links",
+         [&] {
+             std::filesystem::create_directory("sets");
+             std::filesystem::rename("a.pls", "sets/vega.pls");
+             std::filesystem::create_symlink("sets/vega.pls", "a.pls");
+             writeFile("victim.txt", observers);
+             std::filesystem::create_symlink("victim.txt", ".a.pls.new");
+         }},
+    };
+    for (const auto& [where, prepare] : folders) {
+        SCOPED_TRACE(where);
+        inFreshFolder([&] {
+            writeFile("a.pls", older);
+            prepare();
+            if (inPelsin()) {
+                start();
+            } else {
+                writeFile("tarvik.dat", "last night's results\n");
+                crashThrough(machine, [&] { start(); });  // which puts them into BAG
+            }
+            link();
+            go();
             wait(3s);
-        });
+            finishRun();
+            if (!inPelsin()) crashThrough(machine, [&] { saveResults(); });
+            crashThrough(machine, [&] {
+                choose('f', inPelsin() ? 's' : 'a');
+                press('s');
+                press('o');  // to "File exists"
+                wait(3s);
+            });
 
-        EXPECT_THAT(runsSavedIn("a.pls"), ElementsAre(recorded));
-        EXPECT_EQ(countsIn(inPelsin() ? "a.dat" : "c.dat"), sentCounts());
-    });
+            EXPECT_THAT(runsSavedIn("a.pls"), ElementsAre(recorded));
+            EXPECT_EQ(countsIn(inPelsin() ? "a.dat" : "c.dat"), sentCounts());
+            EXPECT_TRUE(liesInBag(older));
+            if (std::filesystem::exists("victim.txt")) {
+                EXPECT_EQ(contentsOf("victim.txt"), observers);
+                EXPECT_EQ(contentsOf("sets/vega.pls"), older);
+            }
+        });
+    }
 }
 
 TEST_F(FailingDisk, AFreshRunNeverCostsTheDataFileOfTheOneBefore) {

@@ -30,14 +30,30 @@ inline Folder folderAsItIs() {
     return files;
 }
 
+// The lines of the log of BAG that do not name a file of the size that they state.
+inline std::vector<std::string> untrueLogLines() {
+    std::vector<std::string> untrue;
+    for (const std::string& line : linesOf(inPelsin() ? "index" : "index.tvk")) {
+        const auto items = host::words(line);
+        std::error_code error;
+        const auto size = items.size() > 1 ? std::filesystem::file_size(std::string(items[0]), error) : 0;
+        if (items.size() < 2 || error || std::to_string(size) != items[1]) untrue.push_back(line);
+    }
+    return untrue;
+}
+
 // Kills the program, in thought, before each change that `save` makes to the disk: the folder is looked
 // at there, and the save goes on. At each of those moments every file must be as it was before the save
-// or as it is after it, and one that changed must have taken its name whole; the data file only grows.
+// or as it is after it, and one that changed must have taken its name whole; the data file only grows. The
+// log of BAG is true at every moment.
 inline void crashThrough(VirtualMachine& machine, const std::function<void()>& save) {
     const Folder before = folderAsItIs();
     std::vector<Folder> moments{before};
-    machine.disk = [&moments](const std::string&) {
+    std::vector<std::string> untrueLines;
+    machine.disk = [&moments, &untrueLines](const std::string&) {
         moments.push_back(folderAsItIs());
+        for (const std::string& line : untrueLogLines())
+            untrueLines.push_back(host::format("before change %zu: %s", moments.size() - 1, line.c_str()));
         return true;
     };
     save();
@@ -46,6 +62,7 @@ inline void crashThrough(VirtualMachine& machine, const std::function<void()>& s
     moments.push_back(after);
     EXPECT_GT(moments.size(), 3U) << "The save never wrote anything.";
     EXPECT_NE(before, after);
+    EXPECT_THAT(untrueLines, testing::IsEmpty());
 
     const std::string data = inPelsin() ? "a.dat" : "c.dat";
     const auto held = [](const Folder& files, const std::string& path) {

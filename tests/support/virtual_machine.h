@@ -40,6 +40,7 @@ public:
     std::vector<int> tones;  // in Hz
     // Decides for every change to the disk whether it succeeds.
     std::function<bool(const std::string& path)> disk;
+    bool secondNames = true;  // as a folder without hard links, or a file of another user's, would refuse
 
     Duration now() override { return now_; }
     std::chrono::system_clock::time_point universalTime() override { return utcAtZero_ + now_; }
@@ -63,6 +64,7 @@ public:
     void printError(std::string_view text) override { errorStream += text; }
     void waitForConsoleKey() override {}
     bool diskAccepts(const std::string& path) override { return !disk || disk(path); }
+    bool givesSecondNames() override { return secondNames; }
     [[noreturn]] void quit(int status) override;
 
 private:
