@@ -14,10 +14,12 @@ struct BufferSizes {
 constexpr const char* kFirmwareSetting = "firmw.ini";
 bool chooseFirmware(const char* argument);
 
-// False when the file cannot be opened.
+// The names of the apertures. False when the file cannot be opened.
+constexpr const char* kApertureFile = "tqa.ini";
 bool LoadApertures(const char* path);
 
-// "buf.ini": the two sizes, and the wheel delays. A value that cannot be used leaves the built-in one.
+// The two sizes, and the wheel delays. A value that cannot be used leaves the built-in one.
+constexpr const char* kBufferFile = "buf.ini";
 BufferSizes loadBufferSettings(const char* path);
 
 // The time in ms that a filter wheel needs between two positions, by the shorter way.

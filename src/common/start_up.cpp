@@ -3,6 +3,7 @@
 #include "common/bag.h"
 #include "common/configuration.h"
 #include "common/data_ring.h"
+#include "common/program_files.h"
 #include "common/variant.h"
 #include "common/wiring.h"
 #include "host/clock.h"
@@ -17,10 +18,12 @@
 #include "kit/events.h"
 #include "kit/messages.h"
 #include "kit/palette.h"
+#include "kit/symbols.h"
 #include "link/firmware.h"
 #include "link/info_windows.h"
 #include "link/port_dialog.h"
 #include "link/records.h"
+#include "link/status_box.h"
 
 namespace photometer::common {
 namespace {
@@ -29,8 +32,21 @@ using namespace std::chrono_literals;
 using host::format;
 using host::print;
 
-// The files in the working folder that the shared code writes, beside each program's own.
-constexpr const char* kSharedFiles[] = {kBagFolder, kFirmwareSetting, link::kSettingsFile};
+// Every file that the programs read or write in the working folder, those of both, so that no data set or
+// image is saved over one.
+void protectProgramFiles() {
+    constexpr const char* kShared[] = {kBagFolder,   kFirmwareSetting,    kApertureFile,
+                                       kBufferFile,  link::kSettingsFile, link::kOfflinePicture,
+                                       kResultsFile, kSummaryFile,        kPresetFile};
+    host::protectWorkingFiles(kShared);
+    host::protectWorkingFiles(kit::kClockPictures);
+    for (const ProgramFiles& files : {kTarvikFiles, kPelsinFiles}) {
+        const char* const own[] = {files.dataFile, files.backupFile, files.bagLog, files.preferences};
+        host::protectWorkingFiles(own);
+    }
+    const char* const firmware[] = {link::firmwF.c_str()};
+    host::protectWorkingFiles(firmware);
+}
 
 void reportMemory() {
     const auto memory = host::memoryReport();
@@ -91,17 +107,15 @@ bool startUp(std::span<const char* const> arguments) {
         host::report(format("%s is already running in this folder", variant.name));
         return false;
     }
-    host::protectWorkingFiles(kSharedFiles);
-    host::protectWorkingFiles(variant.ownFiles);
-    host::protectWorkingFiles(variant.neighbourFiles);
     print(format("%s: %s\n", variant.name, variant.purpose));
     const bool simulated = wireInstruments();
     if (!chooseFirmware(arguments.size() > 1 ? arguments[1] : nullptr)) return false;
+    protectProgramFiles();
 
     print(variant.startUp.readingApertures);
-    if (LoadApertures("tqa.ini")) print("\n done\n");
+    if (LoadApertures(kApertureFile)) print("\n done\n");
     host::pause(variant.startUp.pauseAfterApertures);
-    const BufferSizes sizes = loadBufferSettings("buf.ini");
+    const BufferSizes sizes = loadBufferSettings(kBufferFile);
     host::pause(3s);
     reportMemory();
     link::LoadFromFileP();

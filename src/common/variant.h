@@ -35,11 +35,6 @@ struct Variant {
     int (*StartAccum)(kit::Button* button);
     const char* initialObjectName;
 
-    // The files that this program writes in the working folder, and those of the other program, which shares
-    // the folder. No save may reach them, nor those of the shared code.
-    std::span<const char* const> ownFiles;
-    std::span<const char* const> neighbourFiles;
-
     const char* dataFile;
     const char* backupFile;
     // Otherwise words go to the data file only at a save, or when the ring is about to lose them.

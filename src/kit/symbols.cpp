@@ -37,9 +37,8 @@ Crosshair RotateGrid(const Crosshair& arms, double radians) {
 }
 
 void DisplayClock(int state, Point at) {
-    constexpr const char* bmpfile[] = {"clock0.bmp", "clock1.bmp", "clock2.bmp"};
     const HiddenPointer hidden;
-    drawBitmap(screen, loadPicture(bmpfile[state]).get(), at);
+    drawBitmap(screen, loadPicture(kClockPictures[state]).get(), at);
 }
 
 }  // namespace photometer::kit

@@ -24,6 +24,7 @@ void Grid(const Crosshair& arms, Point centre, int radius);
 Crosshair RotateGrid(const Crosshair& arms, double radians);
 
 // The icon of how the interface clock was set: 0 not at all, 1 by the computer, 2 by GPS.
+constexpr const char* kClockPictures[] = {"clock0.bmp", "clock1.bmp", "clock2.bmp"};
 void DisplayClock(int state, Point at);
 
 }  // namespace photometer::kit

@@ -46,7 +46,7 @@ void noteStatus(std::string_view record) {
     if (intr_by_user) {
         pending = {"Interupted by user", shown, "Wait !"};
         MSQ4.timeOut = variant.interruptionBoxTime;
-        msg_image = loadPicture("offline.bmp");
+        msg_image = loadPicture(kOfflinePicture);
     } else {
         pending = {"End of interupt", shown, " GO !"};
         MSQ4.timeOut = 1;

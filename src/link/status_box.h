@@ -16,6 +16,7 @@ void showPendingStatus();
 void FreeErrorCode();
 
 // During an interruption, lays the offline picture over the live data.
+constexpr const char* kOfflinePicture = "offline.bmp";
 void drawInterruption(BITMAP* target);
 
 }  // namespace photometer::link

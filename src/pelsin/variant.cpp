@@ -3,6 +3,7 @@
 
 #include "camera/variant.h"
 #include "common/data_ring.h"
+#include "common/program_files.h"
 #include "common/variant.h"
 #include "kit/variant.h"
 #include "link/variant.h"
@@ -72,10 +73,6 @@ constinit const camera::Variant camera::variant{
     .fileKey = charKey('f'),
 };
 
-constexpr const char* kPelsinFiles[] = {"a.dat", "a.bak", "index", "pelsin.ini"};
-constexpr const char* kTarvikFiles[] = {"c.dat",     "c.bak",      "tarvik.dat", "tmp.tvk",
-                                        "index.tvk", "tarvik.opt", "tarvik.ini"};
-
 constinit const common::Variant common::variant{
     .name = "Pelsin",
     .purpose = "time-series photometry with a three-channel photometer",
@@ -92,16 +89,14 @@ constinit const common::Variant common::variant{
     .PlScreen = pelsin::PlScreen,
     .StartAccum = pelsin::StartAccum,
     .initialObjectName = " ",
-    .ownFiles = kPelsinFiles,
-    .neighbourFiles = kTarvikFiles,
-    .dataFile = "a.dat",
-    .backupFile = "a.bak",
+    .dataFile = common::kPelsinFiles.dataFile,
+    .backupFile = common::kPelsinFiles.backupFile,
     .spillsInBlocks = true,
     .preferences = {.gridTop = 170,
                     .stepAmount = pelsin::ChangeExposure,
                     .apertureBUp = '2',
                     .apertureBDown = '@',
-                    .file = "pelsin.ini",
+                    .file = common::kPelsinFiles.preferences,
                     .loadOwn = pelsin::LoadPlot,
                     .saveOwn = pelsin::SavePlot},
     .sensitivity = {.labels = {"Ratio of sensitivity:", "Ch1/Ch3", "Ch2/Ch3"},
@@ -111,7 +106,7 @@ constinit const common::Variant common::variant{
     .dataSets = {.initialFolder = "C:/private/datum",
                  .filesLabel = "Files",
                  .highlightsFirstFile = true,
-                 .bagLog = "index",
+                 .bagLog = common::kPelsinFiles.bagLog,
                  .save = pelsin::saveDataSet},
 };
 

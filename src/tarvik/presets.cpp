@@ -1,6 +1,7 @@
 #include "tarvik/presets.h"
 
 #include "common/preference_fields.h"
+#include "common/program_files.h"
 #include "common/row_list.h"
 #include "host/console.h"
 #include "host/text.h"
@@ -15,7 +16,7 @@ namespace {
 
 using namespace kit;
 
-constexpr const char* kPresetFile = "tarvik.opt";
+using common::kPresetFile;
 constexpr const char* kNoFile = "File doesn't exist";
 constexpr int Nlines = 35;  // rows to a page
 

@@ -5,6 +5,7 @@
 #include "common/main_screen.h"
 #include "common/notes.h"
 #include "common/preference_fields.h"
+#include "common/program_files.h"
 #include "host/text.h"
 #include "kit/messages.h"
 #include "kit/time_of_day.h"
@@ -21,8 +22,8 @@ using common::qplot;
 using host::format;
 using host::TextWriter;
 
-constexpr const char* kResultsFile = "tarvik.dat";
-constexpr const char* kSummaryFile = "tmp.tvk";
+using common::kResultsFile;
+using common::kSummaryFile;
 
 host::File result_file;  // stays open, so that its blocks outlive its name
 std::string program;

@@ -3,6 +3,7 @@
 
 #include "camera/variant.h"
 #include "common/data_ring.h"
+#include "common/program_files.h"
 #include "common/variant.h"
 #include "kit/variant.h"
 #include "link/variant.h"
@@ -61,10 +62,6 @@ constinit const camera::Variant camera::variant{
     .initialPortDigit = "1",
 };
 
-constexpr const char* kTarvikFiles[] = {"c.dat",     "c.bak",      "tarvik.dat", "tmp.tvk",
-                                        "index.tvk", "tarvik.opt", "tarvik.ini"};
-constexpr const char* kPelsinFiles[] = {"a.dat", "a.bak", "index", "pelsin.ini"};
-
 constinit const common::Variant common::variant{
     .name = "Tarvik",
     .purpose = "integrating photometry with a three-channel photometer",
@@ -81,16 +78,14 @@ constinit const common::Variant common::variant{
     .PlScreen = tarvik::PlScreen,
     .StartAccum = tarvik::StartAccum,
     .initialObjectName = "",
-    .ownFiles = kTarvikFiles,
-    .neighbourFiles = kPelsinFiles,
-    .dataFile = "c.dat",
-    .backupFile = "c.bak",
+    .dataFile = common::kTarvikFiles.dataFile,
+    .backupFile = common::kTarvikFiles.backupFile,
     .spillsInBlocks = false,
     .preferences = {.gridTop = 195,
                     .stepAmount = tarvik::ChangeRepetition,
                     .apertureBUp = '3',
                     .apertureBDown = '#',
-                    .file = "tarvik.ini",
+                    .file = common::kTarvikFiles.preferences,
                     .loadOwn = tarvik::LoadACC,
                     .saveOwn = tarvik::SaveACC},
     .sensitivity = {.labels = {"Ratio of sensitivity", "Ch1/Ch2", "Ch1/Ch3"},
@@ -100,7 +95,7 @@ constinit const common::Variant common::variant{
     .dataSets = {.initialFolder = "C:/",
                  .filesLabel = "Files:",
                  .highlightsFirstFile = false,
-                 .bagLog = "index.tvk",
+                 .bagLog = common::kTarvikFiles.bagLog,
                  .save = tarvik::saveDataSet},
 };
 

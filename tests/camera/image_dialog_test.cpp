@@ -165,10 +165,14 @@ TEST_F(ImageDialog, FilesThatFailAreReported) {
         waitForToast(toast);
     }
 
-    fillIn(kFileName, "a.dat");
-    press('s');
-    waitForToast("File error");
-    EXPECT_EQ(contentsOf("a.dat"), "") << "a picture must not take the place of the counts";
+    // A picture must take the place of no file of the programs'.
+    for (const char* name : {"a.dat", "tqa.ini"}) {
+        const std::string before = contentsOf(name);
+        fillIn(kFileName, name);
+        press('s');
+        waitForToast("File error");
+        EXPECT_EQ(contentsOf(name), before);
+    }
 }
 
 }  // namespace

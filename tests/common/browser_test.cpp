@@ -158,8 +158,12 @@ TEST_F(Browser, ADataSetNeverTakesThePlaceOfAWorkingFile) {
         press('s');
         if (shows("File exists")) press('o');
     };
-    for (const char* name : {"../a.bak", "..\\c.dat", "up/tarvik.dat", "up/sets/../pelsin.ini",
-                             "../.a.dat.new", ".vega.pls.new", "to nothing", "to the backup"}) {
+    // Those of both programs, what they only read, and the firmware that "firmw.ini" names.
+    const std::string firmware = "../" + linesOf("firmw.ini").front();
+    for (const std::string& name :
+         std::vector<std::string>{"../a.bak", "..\\c.dat", "up/tarvik.dat", "up/sets/../pelsin.ini",
+                                  "../buf.ini", "../tqa.ini", "../clock1.bmp", "../offline.bmp", firmware,
+                                  "../.a.dat.new", ".vega.pls.new", "to nothing", "to the backup"}) {
         saveAs(name);
         waitForToast("ERROR");
         EXPECT_EQ(everything(), before) << name;
