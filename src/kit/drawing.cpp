@@ -77,8 +77,8 @@ Bitmap loadPicture(const char* name) {
         return {};
     }
     damaged.erase(name);
-    PALETTE the_pallete;
-    return Bitmap(load_bitmap(name, the_pallete));
+    // With no palette to fill, the library draws a picture of more colours in the nearest of the screen's.
+    return Bitmap(load_bitmap(name, nullptr));
 }
 
 SavedArea::SavedArea(Rect area)

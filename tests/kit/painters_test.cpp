@@ -136,6 +136,35 @@ std::string olderPicture(int width, int height, int colour) {
     return file;
 }
 
+// A picture of one row in 24 bits, as image editors write them: the clock's red, its grey, and black.
+std::string truecolourPicture() {
+    constexpr int kHeaders = 14 + 40;
+    // Blue comes first, and a row fills whole words.
+    const std::string pixels("\x55\x55\xFF\xAA\xAA\xAA\0\0\0\0\0\0", 12);
+    std::string file = "BM" + std::string(kHeaders - 2, '\0') + pixels;
+    for (const auto& [at, value, size] : {std::tuple{2, kHeaders + 12, 4},
+                                          {10, kHeaders, 4},
+                                          {14, 40, 4},
+                                          {18, 3, 4},
+                                          {22, 1, 4},
+                                          {26, 1, 2},
+                                          {28, 24, 2}}) {
+        patchNumber(file, at, value, size);
+    }
+    return file;
+}
+
+TEST_F(Painters, AnIconInTrueColourKeepsItsColours) {
+    writeFile("clock0.bmp", truecolourPicture());
+    DisplayClock(0, {100, 100});
+    PALETTE palette;
+    get_palette(palette);
+    std::vector<std::array<int, 3>> colours;  // in six bits
+    for (const int index : pixelsOf({100, 100, 102, 100}))
+        colours.push_back({palette[index].r, palette[index].g, palette[index].b});
+    EXPECT_THAT(colours, ElementsAre(std::array{63, 21, 21}, std::array{42, 42, 42}, std::array{0, 0, 0}));
+}
+
 TEST_F(Painters, AnIconThatIsNoPictureForTheScreenIsLeftOutAndNamedOnce) {
     enum Field : std::size_t { kForm = 14, kWidth = 18, kHeight = 22, kDepth = 28, kPacking = 30 };
     const std::string sound = contentsOf("clock1.bmp");
