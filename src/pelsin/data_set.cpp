@@ -185,15 +185,17 @@ std::optional<DataGroup> readGroup(TextReader& file, std::size_t& place) {
     return group;
 }
 
-bool isDataHeader(const std::string& line) {
+// The number of items that the line says follow it, if it is the header of the data.
+std::optional<int> claimedItems(const std::string& line) {
     const auto items = host::words(line);
-    return items.size() == 6 && items[0] == "channels" && items[2] == "filters" && items[4] == "items" &&
-           host::wholeInt(items[1]) == link::Nchanel && host::wholeInt(items[3]) &&
-           host::wholeInt(items[5]) && link::Nchanel > 0 && !activ_filter_index.empty();
+    const bool header = items.size() == 6 && items[0] == "channels" && items[2] == "filters" &&
+                        items[4] == "items" && host::wholeInt(items[1]) == link::Nchanel &&
+                        host::wholeInt(items[3]) && link::Nchanel > 0 && !activ_filter_index.empty();
+    return header ? host::wholeInt(items[5]) : std::nullopt;
 }
 
 // Returns a text for the toast.
-std::string ReadDatumFromFile(TextReader& file, const Recorded& recorded) {
+std::string ReadDatumFromFile(TextReader& file, const Recorded& recorded, int claimed) {
     std::size_t place = 0;
     if (!common::replaceSeries(link::Nchanel, [&] { return readGroup(file, place); })) return "ERROR";
 
@@ -204,7 +206,9 @@ std::string ReadDatumFromFile(TextReader& file, const Recorded& recorded) {
     setup.loadedClockLines = recorded.clockLines;
     setup.loadedDate = common::output_30.text;
     adoptSetup(setup);
-    return format("%ldBytes read", common::bytesStored());
+    const std::string read = format("%ldBytes read", common::bytesStored());
+    // Such as a copy that was cut short, by a stick pulled out too soon.
+    return qplot.items < claimed ? read + format(", %ld of %d items", qplot.items, claimed) : read;
 }
 
 }  // namespace
@@ -234,8 +238,8 @@ void loadDataSet(TextReader& file) {
     Recorded recorded;
     const bool described = LoadNotesFromDatumFile(file) && LoadPreferencisFromDatumFile(file, recorded);
     ApplayOptions();
-    const bool hasData = described && isDataHeader(file.line().value_or(""));
-    kit::Message(hasData ? ReadDatumFromFile(file, recorded) : "0bytes read");
+    const auto claimed = described ? claimedItems(file.line().value_or("")) : std::nullopt;
+    kit::Message(claimed ? ReadDatumFromFile(file, recorded, *claimed) : "0bytes read");
     if (qplot.items > 0) adoptSetup(series());  // one that a failed load has left in the store keeps its date
 }
 

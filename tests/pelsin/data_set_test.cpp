@@ -155,9 +155,10 @@ TEST_F(DataSet, ADamagedFileIsReadAsFarAsItIsSound) {
     const auto dataWith = [](const std::string& sound, const std::string& damaged) {
         return kHead + std::string(kData).replace(kData.find(sound), sound.size(), damaged);
     };
-    expectLoad(dataWith("42\n", "4"), "36Bytes read", 3);
-    expectLoad(dataWith("31", "3x"), "24Bytes read", 2);
-    expectLoad(dataWith("items 4", "items 900"), "48Bytes read", 4);
+    expectLoad(dataWith("42\n", "4"), "36Bytes read, 3 of 4 items", 3);
+    expectLoad(dataWith("31", "3x"), "24Bytes read, 2 of 4 items", 2);
+    expectLoad(dataWith("items 4", "items 900"), "48Bytes read, 4 of 900 items", 4);
+    expectLoad(dataWith("items 4", "items 3"), "48Bytes read", 4);
 
     // Without a data header the store stays as it is.
     for (const std::string& text : {std::string(),
