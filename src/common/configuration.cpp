@@ -72,7 +72,8 @@ bool chooseFirmware(const char* argument) {
     if (!file) return giveUp("File  firmw.ini doesn`t exist");
     const auto name = file.line();
     if (!name) return giveUp("File  firmw.ini is empty");
-    print(format(variant.startUp.firmwareName, (file.lineWasEnded() ? *name + '\n' : *name).c_str()));
+    const std::string shown = host::printable(*name);
+    print(format(variant.startUp.firmwareName, (file.lineWasEnded() ? shown + '\n' : shown).c_str()));
     return takeFirmwareName(*name);
 }
 
@@ -86,7 +87,7 @@ bool LoadApertures(const char* path) {
     print(variant.startUp.beforeApertures);
     for (std::size_t i = 0; std::string & name : link::apertureList) {
         if (i < names.size()) name = names[i].substr(0, link::kLongestApertureName);
-        print(name + (++i % link::kWheelPositions == 0 ? " \n" : " "));
+        print(host::printable(name) + (++i % link::kWheelPositions == 0 ? " \n" : " "));
     }
     return true;
 }

@@ -100,4 +100,13 @@ std::vector<std::string_view> words(std::string_view text) {
     return found;
 }
 
+std::string printable(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const bool plain = c >= ' ' && c <= '~';
+        shown += plain ? std::string(1, c) : format("\\x%02X", static_cast<unsigned char>(c));
+    }
+    return shown;
+}
+
 }  // namespace photometer::host

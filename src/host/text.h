@@ -29,4 +29,8 @@ float toSingle(double value);
 // The blank-separated words, as views into the text.
 std::vector<std::string_view> words(std::string_view text);
 
+// The text with each byte that is not printable ASCII as "\xHH", so that what came from a file cannot
+// command the terminal.
+std::string printable(std::string_view text);
+
 }  // namespace photometer::host

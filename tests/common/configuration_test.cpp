@@ -38,15 +38,23 @@ TEST_F(Configuration, AFirmwareNameIsRememberedForTheNextStart) {
     writeFile("firmw.ini", std::string(127, 'x') + "\r\nsecond line\r\n");
     EXPECT_TRUE(chooseFirmware(nullptr));
     EXPECT_EQ(link::firmwF, std::string(127, 'x'));
+
+    // A damaged file commands the terminal no more than it names a firmware.
+    writeFile("firmw.ini", "\x1B[2J\x07" + std::string(200, '\x9B'));
+    machine.console.clear();
+    EXPECT_FALSE(chooseFirmware(nullptr));
+    EXPECT_THAT(machine.console, StartsWith("\n Firmware file: \\x1B[2J\\x07\\x9B\\x9B"));
+    EXPECT_THAT(machine.console, testing::HasSubstr("Firmware file name is too long"));
+    EXPECT_EQ(std::ranges::count_if(machine.console, [](char c) { return c < ' ' && c != '\n'; }), 0);
 }
 
 TEST_F(Configuration, ApertureNamesAreCutAndThoseNotGivenStay) {
-    writeFile("tqa.ini", "Pinholes\tb c\r\nd e f g h i j\nk");
+    writeFile("tqa.ini", "Pinholes\tb c\r\nd e f g h i j\nk\x1B[1m");
     EXPECT_TRUE(LoadApertures("tqa.ini"));
     EXPECT_THAT(machine.console,
                 testing::EndsWith("Pinhole b c d e f g h i j \n"
-                                  "k 0,50\" 0,75\" 1,00\" 1,50\" 2,00\" 2,50\" 3,00\" 3,50\"  S \n"));
-    EXPECT_STREQ(link::apertureName(link::kWheelB, 0), "k");
+                                  "k\\x1B[1m 0,50\" 0,75\" 1,00\" 1,50\" 2,00\" 2,50\" 3,00\" 3,50\"  S \n"));
+    EXPECT_STREQ(link::apertureName(link::kWheelB, 0), "k\x1B[1m");
 }
 
 TEST_F(Configuration, WheelDelaysGoByTheShorterWayRound) {
