@@ -291,6 +291,13 @@ TEST_F(TarvikRun, TheEndOfAnInterruptionDoesNotReviveARunThatTheUserHasFinished)
     wait(20s);
     EXPECT_FALSE(box.isCounting());
     EXPECT_TRUE(goIsReleased());
+
+    // The restart that was not taken up is over, and leaves the next GO to move the optics alone.
+    commands.clear();
+    go();
+    wait(5s);
+    EXPECT_THAT(commands, ElementsAre("1000u", "0001u", "1100u", "0101u", "0203u", "0303u", "0402u", "00m"));
+    EXPECT_TRUE(box.isCounting());
 }
 
 // Starts that fail
