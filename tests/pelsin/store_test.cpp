@@ -5,6 +5,7 @@ namespace {
 
 using host::ctrlKey;
 using host::functionKey;
+using testing::EndsWith;
 using Store = SeriesNight;
 
 Words firstOf(Words words, std::size_t count) {
@@ -86,7 +87,11 @@ TEST_F(Store, RestoreGoesByTheChannelsOfThePreferencesAndTheFiltersOfTheFile) {
     applyPreferences({ctrlKey('2'), functionKey(2, host::kCtrl), functionKey(3, host::kCtrl)});
     restore("24bytes read");
     save("restored.pls");
-    EXPECT_EQ(linesOf("restored.pls")[21], "channels 2 filters 2 items 2");
+    const Lines restored = linesOf("restored.pls");
+    EXPECT_EQ(restored[21], "channels 2 filters 2 items 2");
+    EXPECT_THAT(Lines(restored.begin() + 9, restored.begin() + 12),
+                ElementsAre(EndsWith("used 1 .25"), EndsWith("used 1 .25"), EndsWith("used 0 .25")))
+        << "B and V have counts, and R is only marked";
     EXPECT_THAT(dataLinesOf("restored.pls"), ElementsAre("  B       1.000000             11             12",
                                                          "  V       2.000000             21             22"));
 
