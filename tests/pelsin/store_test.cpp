@@ -56,6 +56,7 @@ TEST_F(Store, ARunThatWasKilledIsRestoredAndContinued) {
     const std::string broken = contentsOf("a.dat");
     startLinked();
     restore("368bytes read");
+    applyPreferences({host::charKey('1')});  // the description stays that of Restore
     misbehave(sim::Box::kRefuse, "00m");
     std::remove("pelsin.ini");
     pressFreshGo();
@@ -69,6 +70,7 @@ TEST_F(Store, ARunThatWasKilledIsRestoredAndContinued) {
     Lines expected = linesOf("expected");
     for (const std::string& line : sentLines()) expected.push_back(line);
     EXPECT_EQ(dataLinesOf("a.pls"), expected);
+    EXPECT_EQ(linesOf("a.pls").at(8), "aperture_CH1 3 14\" aperture_CH3 2 10\" aperture_CH2 3 14\"");
     EXPECT_EQ(contentsOf("a.bak"), broken);
     EXPECT_NE(contentsOf("pelsin.ini"), "");
 }
