@@ -105,12 +105,13 @@ TEST_F(SharedSettings, LongAndEmptyLinesKeepTheirPlaces) {
 }
 
 TEST_F(SharedSettings, WhatIsGarbledOrMissingKeepsItsBuiltInValue) {
-    writeFile(file, std::string(9000, 'x') + "\r\n\n\n\n\n7 0 \nrubbish\n0\n-1 44 far\n\n\n-1 0 two words\n");
+    writeFile(file, std::string(9000, 'x') +
+                        "\r\n\n\n\n\n7 0 \nrubbish\n0\n-1 44 far\n-1 10 near\n\n-1 0 two words\n");
     start();
     quit();
     EXPECT_EQ(lines(1, 1)[0], std::string(127, 'x'));
     EXPECT_THAT(lines(6, 8), ElementsAre("1 0 ", "1 0 ", "0 0 "));
-    EXPECT_THAT(lines(9, 9)[0], testing::StartsWith("-1 0 "));
+    EXPECT_THAT(lines(9, 10), testing::Each(testing::StartsWith("-1 0 "))) << "there are ten positions";
     EXPECT_THAT(lines(12, 13), ElementsAre("-1 0 two", "-1 0  "));
     EXPECT_EQ(lines(folderLine, folderLine)[0], inPelsin() ? "C:/private/datum" : "C:/");
     EXPECT_THAT(lines(ratioLine, ratioLine + 1), testing::Each(inPelsin() ? "1.000000" : "0.000000"));

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "host/text_files.h"
@@ -75,6 +77,23 @@ TEST_F(Files, ATextIsAppendedWholeOrNotAtAll) {
             return (writer << piece << piece << "end").finish();
         },
         "old\n" + piece + piece + "end");
+}
+
+// Only the file's own permissions stand in the way: the folder may be written to. Root passes every such
+// check, so the append is made as an ordinary user.
+TEST_F(Files, AnAppendToAWriteProtectedFileIsRefused) {
+    constexpr uid_t kNobody = 65534;
+    inEarlierProcess([] {
+        writeFile("protected", "one\n");
+        const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                              std::filesystem::perms::others_read;
+        std::filesystem::permissions("protected", readOnly);
+        if (getuid() == 0) {
+            ASSERT_TRUE(chown(".", kNobody, -1) == 0 && setuid(kNobody) == 0);
+        }
+        EXPECT_FALSE(host::appendToFile("protected", "two\n"));
+        EXPECT_EQ(contentsOf("protected"), "one\n");
+    });
 }
 
 TEST_F(Files, ASaveLeavesTheObserversFilesAsTheyAre) {

@@ -136,13 +136,20 @@ TEST_F(Firmware, LinkingTakesNoRecordsFromABoxThatWasLeftCounting) {
     EXPECT_EQ(link::variant.storedGroups(), 0);
 }
 
-// The break throws the box into its monitor, so no run goes on there, whether or not it heard the stop.
+// The break throws the box into its monitor, so no run goes on there, whether or not it heard the stop, and
+// no answer to the stop is awaited any more.
 TEST_F(Firmware, AReloadEndsTheRunAlsoWhenTheBoxMissedTheStop) {
+    const auto heardLast = [this](const char* command) {
+        waitUntil([&] { return !commands.empty() && commands.back() == command; }, command);
+        return machine.now();
+    };
     startLinked();
     startRun();
     misbehave(Box::kIgnore, "s");
     choose('p', 'e');
     press('y');
+    const Duration started = heardLast("J8000/");
+    EXPECT_LT(heardLast("802Cu") - started, 5500ms) << "the five seconds that the program is given";
     waitForToast("Interface clock synchronized by computer clock");
     closeMenu();
     EXPECT_FALSE(box.isCounting());

@@ -151,6 +151,28 @@ TEST_F(PelsinRun, GoesOnAfterAnInterruption) {
     EXPECT_EQ(wordsIn("a.dat"), sentWords());
 }
 
+// Stopped while the box was interrupted, the run does not go on when the interruption ends, nor does the
+// next GO move the optics twice.
+TEST_F(PelsinRun, AnInterruptionThatEndsAfterAStopLeavesTheNextGoAlone) {
+    startLinked();
+    startRun();
+    record(1);
+    box.beginInterruption();
+    wait(5s);
+    misbehave(sim::Box::kIgnore, "q");
+    press('g');
+    press('y');
+    box.endInterruption();
+    box.say("y");
+    wait(20s);
+    EXPECT_FALSE(box.isCounting() || goIsPressed());
+
+    commands.clear();
+    continueRun();
+    wait(5s);
+    EXPECT_EQ(commandsButTimePolls(), kPositioningAndStart);
+}
+
 TEST_F(PelsinRun, ARunThatTheBoxRefusesHasNotStarted) {
     startLinked();
     const auto expectFailedStart = [&](sim::Box::Conduct conduct, const char* command, const char* toast) {

@@ -5,6 +5,7 @@ namespace {
 
 using host::ctrlKey;
 using host::functionKey;
+using testing::EndsWith;
 using Store = SeriesNight;
 
 Words firstOf(Words words, std::size_t count) {
@@ -55,6 +56,7 @@ TEST_F(Store, ARunThatWasKilledIsRestoredAndContinued) {
     const std::string broken = contentsOf("a.dat");
     startLinked();
     restore("368bytes read");
+    applyPreferences({host::charKey('1')});  // the description stays that of Restore
     misbehave(sim::Box::kRefuse, "00m");
     std::remove("pelsin.ini");
     pressFreshGo();
@@ -68,6 +70,7 @@ TEST_F(Store, ARunThatWasKilledIsRestoredAndContinued) {
     Lines expected = linesOf("expected");
     for (const std::string& line : sentLines()) expected.push_back(line);
     EXPECT_EQ(dataLinesOf("a.pls"), expected);
+    EXPECT_EQ(linesOf("a.pls").at(8), "aperture_CH1 3 14\" aperture_CH3 2 10\" aperture_CH2 3 14\"");
     EXPECT_EQ(contentsOf("a.bak"), broken);
     EXPECT_NE(contentsOf("pelsin.ini"), "");
 }
@@ -86,7 +89,11 @@ TEST_F(Store, RestoreGoesByTheChannelsOfThePreferencesAndTheFiltersOfTheFile) {
     applyPreferences({ctrlKey('2'), functionKey(2, host::kCtrl), functionKey(3, host::kCtrl)});
     restore("24bytes read");
     save("restored.pls");
-    EXPECT_EQ(linesOf("restored.pls")[21], "channels 2 filters 2 items 2");
+    const Lines restored = linesOf("restored.pls");
+    EXPECT_EQ(restored[21], "channels 2 filters 2 items 2");
+    EXPECT_THAT(Lines(restored.begin() + 9, restored.begin() + 12),
+                ElementsAre(EndsWith("used 1 .25"), EndsWith("used 1 .25"), EndsWith("used 0 .25")))
+        << "B and V have counts, and R is only marked";
     EXPECT_THAT(dataLinesOf("restored.pls"), ElementsAre("  B       1.000000             11             12",
                                                          "  V       2.000000             21             22"));
 

@@ -203,6 +203,17 @@ TEST_F(TarvikRun, EveryOrderToStopIsSentAndNoSurplusAnswerPassesForThePrisms) {
     }
 }
 
+// The user's order to finish stands for the stop rule's too, while it waits for its answer.
+TEST_F(TarvikRun, AStopRuleSendsNoSecondOrderWhileTheUsersWaits) {
+    prepare({.repetitions = {8, 8}, .maxTime = 3});
+    go();
+    waitForRecords(1);
+    commands.clear();
+    pause();  // at the end of a cycle of 8 s, long past the rule's time
+    wait(1s);
+    EXPECT_THAT(commands, ElementsAre("q", "0400u"));
+}
+
 TEST_F(TarvikRun, ResetAndReloadPauseARunAndKeepWhatCameWhileTheMenuWasOpen) {
     prepare();
     for (const char item : {'r', 'e'}) {
@@ -291,6 +302,13 @@ TEST_F(TarvikRun, TheEndOfAnInterruptionDoesNotReviveARunThatTheUserHasFinished)
     wait(20s);
     EXPECT_FALSE(box.isCounting());
     EXPECT_TRUE(goIsReleased());
+
+    // The restart that was not taken up is over, and leaves the next GO to move the optics alone.
+    commands.clear();
+    go();
+    wait(5s);
+    EXPECT_THAT(commands, ElementsAre("1000u", "0001u", "1100u", "0101u", "0203u", "0303u", "0402u", "00m"));
+    EXPECT_TRUE(box.isCounting());
 }
 
 // Starts that fail
