@@ -32,13 +32,13 @@ using namespace std::chrono_literals;
 using host::format;
 using host::print;
 
-// Every file that the programs read or write in the working folder, those of both, so that no data set or
-// image is saved over one.
+// Every file that either program reads or writes in the working folder, which they share, so that no data set
+// or image is saved over one.
 void protectProgramFiles() {
-    constexpr const char* kShared[] = {kBagFolder,   kFirmwareSetting,    kApertureFile,
-                                       kBufferFile,  link::kSettingsFile, link::kOfflinePicture,
-                                       kResultsFile, kSummaryFile,        kPresetFile};
-    host::protectWorkingFiles(kShared);
+    constexpr const char* kFiles[] = {kBagFolder,   kFirmwareSetting,    kApertureFile,
+                                      kBufferFile,  link::kSettingsFile, link::kOfflinePicture,
+                                      kResultsFile, kSummaryFile,        kPresetFile};
+    host::protectWorkingFiles(kFiles);
     host::protectWorkingFiles(kit::kClockPictures);
     for (const ProgramFiles& files : {kTarvikFiles, kPelsinFiles}) {
         const char* const own[] = {files.dataFile, files.backupFile, files.bagLog, files.preferences};
