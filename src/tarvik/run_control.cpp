@@ -16,6 +16,7 @@
 #include "tarvik/instructions.h"
 #include "tarvik/results_file.h"
 #include "tarvik/results_table.h"
+#include "tarvik/save_question.h"
 #include "tarvik/setup.h"
 #include "tarvik/statistics.h"
 
@@ -23,8 +24,6 @@ namespace photometer::tarvik {
 namespace {
 
 using namespace kit;
-using common::have_data;
-using common::SaveWish;
 using common::working;
 using link::job;
 using link::pCommand;
@@ -57,7 +56,7 @@ void startOrContinue() {
 
     const bool prepared = working ? boxHasTable || SendInstructions() : prepareFreshRun();
     if (!prepared || !link::positionOptics() || !common::startCounting()) return common::failStart();
-    working = true;
+    runStarted();
     BellBell(3);
 }
 
@@ -91,8 +90,6 @@ bool ContinueAccumulate() {
 
 }  // namespace
 
-bool continue_acc = true;
-
 int StartAccum(Button* button) {
     const ShownPointer shown;
     if (wait_on) {
@@ -123,47 +120,20 @@ void accumulate() {
         TableAndData();
     });
     if (!job) return;
-    if (did_auto) {
-        continue_acc = ContinueAccumulate();
-    } else {
+    if (!did_auto) {
         did_auto = AutoAccumulate();
+    } else if (ContinueAccumulate()) {
+        mainSeriesGoesOn();
+    } else {
+        runEndedByRule();
     }
 }
 
 void storeGroup(const link::DataGroup& group) {
     common::QQadd(group);
-    have_data = true;
+    countsStored();
     GetValues(group);
     common::QQwrt();
-}
-
-bool Writing() {
-    link::takeWaitingRecords();
-    const SaveWish wish = common::askToSave();
-    if (wish == SaveWish::kDiscard || (wish == SaveWish::kSave && WriteResultAll())) have_data = false;
-    if (wish == SaveWish::kCancel || !have_data) continue_acc = true;
-    if (wish == SaveWish::kCancel || (wish != SaveWish::kNone && !have_data)) working = false;
-    return wish == SaveWish::kUndecided || wish == SaveWish::kCancel;
-}
-
-void newRunChosen() {
-    working = false;
-}
-
-void setupApplied() {
-    working = false;
-}
-
-void resultsSavedAs() {
-    working = false;
-}
-
-bool settleUnsavedData() {
-    link::takeWaitingRecords();
-    const bool wasWorking = working;
-    if (have_data) Writing();
-    if (have_data) working = wasWorking;
-    return !have_data;
 }
 
 }  // namespace photometer::tarvik
