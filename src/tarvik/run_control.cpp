@@ -121,7 +121,7 @@ void accumulate() {
     });
     if (!job) return;
     if (!did_auto) {
-        did_auto = AutoAccumulate();
+        if (AutoAccumulate()) automaticSeriesEnded();
     } else if (ContinueAccumulate()) {
         mainSeriesGoesOn();
     } else {
