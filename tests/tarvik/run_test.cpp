@@ -203,6 +203,16 @@ TEST_F(TarvikRun, EveryOrderToStopIsSentAndNoSurplusAnswerPassesForThePrisms) {
     }
 }
 
+// The box finishes once: a stop rule that is met while the user's "q" waits for its 'y' orders nothing.
+TEST_F(TarvikRun, AStopRuleMetWhileTheUsersOrderWaitsSendsNoOrderOfItsOwn) {
+    prepare({.repetitions = {8, 8}, .maxTime = 2});
+    go();
+    waitForRecords(1);
+    pause();
+    ASSERT_GT(sent.size(), 4) << "past the time limit";
+    EXPECT_EQ(std::ranges::count(commands, "q"), 1);
+}
+
 TEST_F(TarvikRun, ResetAndReloadPauseARunAndKeepWhatCameWhileTheMenuWasOpen) {
     prepare();
     for (const char item : {'r', 'e'}) {
