@@ -3,7 +3,6 @@
 #include "common/data_ring.h"
 #include "common/main_screen.h"
 #include "common/run_control.h"
-#include "host/console.h"
 #include "kit/messages.h"
 #include "kit/painters.h"
 #include "link/box_run.h"
@@ -26,8 +25,6 @@ namespace {
 using namespace kit;
 using common::working;
 using link::job;
-using link::pCommand;
-using link::qCommand;
 
 // Otherwise the box holds a torn table, and a continuation has to send it again.
 bool boxHasTable = false;
@@ -62,10 +59,7 @@ void startOrContinue() {
 
 // Asks the box to finish once the series is `complete`, and returns true when it has done so.
 bool seriesHasEnded(bool complete, int hertz) {
-    if (complete && !pCommand && !qCommand) {
-        host::tone(hertz, 1000);
-        link::ruleAskedFinish();
-    }
+    if (complete) link::ruleAskedFinish(hertz);
     return link::takeSeriesEnd();
 }
 
