@@ -12,7 +12,7 @@ namespace {
 void TarvikTakesInRecords(benchmark::State& state) {
     tarvik::SetTableScreen(&tarvik::output_7);
     tarvik::deriveSetup();
-    tarvik::did_auto = true;
+    tarvik::automaticSeriesEnded();
     tarvik::MaxTime = 1e9;
     takeInRecords(state, tarvik::accumulate);
 }

@@ -26,9 +26,6 @@ int ActivChannelforInterface() {
 
 }  // namespace
 
-bool working = false;
-bool have_data = false;
-
 bool refuseSetup(const Objection& objection) {
     if (!objection) return false;
     Message(*objection);

@@ -9,8 +9,10 @@
 // The steps of starting, following, stopping and saving a run that both programs take.
 namespace photometer::common {
 
-extern bool working;    // a run has begun, and GO continues it
-extern bool have_data;  // counts are stored that have been neither saved nor discarded
+// Each program's owner of its run defines these, and alone changes them: tarvik/save_question.cpp and
+// pelsin/series.cpp.
+extern const bool& working;    // a run has begun, and GO continues it
+extern const bool& have_data;  // counts are stored that have been neither saved nor discarded
 
 // What is wrong with the settings, in words for a toast.
 using Objection = std::optional<std::string>;

@@ -1,6 +1,7 @@
 #include "link/box_run.h"
 
 #include "host/clock.h"
+#include "host/console.h"
 #include "link/records.h"
 #include "link/serial_port.h"
 
@@ -38,8 +39,6 @@ void takeInOwedAnswers() {
 
 const bool& job = active;
 const bool& qCommand = finishing;
-const bool& pCommand = ruleFinishing;
-const bool& p_answer = seriesEnded;
 const bool& restart = interruptionOver;
 
 void countingBegan(CommandAnswer answer) {
@@ -59,7 +58,9 @@ bool stopAsked() {
     return true;
 }
 
-void ruleAskedFinish() {
+void ruleAskedFinish(int hertz) {
+    if (finishing || ruleFinishing) return;
+    host::tone(hertz, 1000);
     order("q");
     ruleFinishing = true;
 }

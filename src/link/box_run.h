@@ -9,8 +9,6 @@ namespace photometer::link {
 
 extern const bool& job;       // a run is active at the box
 extern const bool& qCommand;  // the user's "q" or "s" waits for its 'y', which ends the run
-extern const bool& pCommand;  // a stop rule's "q" waits for its 'y' ...
-extern const bool& p_answer;  // ... which has come
 extern const bool& restart;   // an interruption has ended, and the run is to go on
 
 // The box answered the order to count. After silence the run counts as active, so that records which come
@@ -22,8 +20,9 @@ void finishAsked();
 // The user stops the run: "s", in place of any finish that was asked. False when no run was active, and
 // nothing was sent.
 bool stopAsked();
-// A stop rule asks the box to finish the series: "q".
-void ruleAskedFinish();
+// A stop rule asks the box to finish the series: a second's tone of this pitch, and "q". Nothing while an
+// order to finish or stop waits for its 'y', so that the rule, met again meanwhile, asks only once.
+void ruleAskedFinish(int hertz);
 // True, once, when the 'y' to a stop rule's "q" has come.
 bool takeSeriesEnd();
 

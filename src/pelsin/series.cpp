@@ -19,11 +19,12 @@
 namespace photometer::pelsin {
 namespace {
 
-using common::have_data;
-using common::working;
 using link::DataGroup;
 using link::DataWord;
 
+// What common::working and common::have_data show.
+bool working = false;
+bool have_data = false;
 SeriesSetup current;
 // A series from "a.bak" waits for the GO that continues it. Once it was to be ended, only while it is
 // unsaved.
@@ -194,3 +195,7 @@ bool import() {
 }
 
 }  // namespace photometer::pelsin
+
+// The shared code reads them; nothing but the life of the series above changes them.
+const bool& photometer::common::working = photometer::pelsin::working;
+const bool& photometer::common::have_data = photometer::pelsin::have_data;

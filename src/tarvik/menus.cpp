@@ -21,7 +21,7 @@
 #include "tarvik/preferences.h"
 #include "tarvik/results_file.h"
 #include "tarvik/results_table.h"
-#include "tarvik/run_control.h"
+#include "tarvik/save_question.h"
 
 namespace photometer::tarvik {
 namespace {
@@ -44,7 +44,7 @@ void newRun() {
 }
 
 void requestSave() {
-    done = true;
+    saveRequested();
     host::bell();
     host::bell();
 }
@@ -115,29 +115,8 @@ Menu menu_3 = common::menuAt(common::kToolsMenu, 80, menuText_3, despatsheTools)
 
 constinit const std::array<Menu*, 4> ptr_to_menu{&menu_1, &menu_2, &menu_3, &common::menu_4};
 
-bool done = false;
-
-namespace {
-
-// Exit has asked it, and the menu is still open. The records that wait behind it do not raise it again.
-bool askedAtExit = false;
-
-}  // namespace
-
-void noMenuIsOpen() {
-    askedAtExit = false;
-}
-
-// With unsaved data this only asks the save question, and a second Exit is needed.
 void exitProgram() {
-    if (!askedAtExit) link::takeWaitingRecords();
-    if (common::have_data) {
-        Writing();
-        askedAtExit = true;
-        // The close button has no menu to hold a run's records back until then, and so goes on at once.
-        if (common::have_data || any_opened_menu() || !job) return;
-    }
-    if (askAreYouSure() != kYes) return;
+    if (!mayExit() || askAreYouSure() != kYes) return;
     if (modified) common::DispleyManger();
     common::go = false;
 }

@@ -8,12 +8,7 @@ namespace photometer::tarvik {
 
 extern const std::array<kit::Menu*, 4> ptr_to_menu;
 
-// The save question is to be asked as soon as no run is active.
-extern bool done;
-// Once no menu is open, the records that come may raise it again at Exit.
-void noMenuIsOpen();
-
-// File/Exit.
+// File/Exit, and the window's close button. With unsaved counts it first asks the save question.
 void exitProgram();
 
 }  // namespace photometer::tarvik

@@ -11,7 +11,7 @@
 #include "tarvik/instructions.h"
 #include "tarvik/presets.h"
 #include "tarvik/results_table.h"
-#include "tarvik/run_control.h"
+#include "tarvik/save_question.h"
 #include "tarvik/setup.h"
 
 namespace photometer::tarvik {

@@ -17,6 +17,7 @@
 #include "tarvik/results_file.h"
 #include "tarvik/results_table.h"
 #include "tarvik/run_control.h"
+#include "tarvik/save_question.h"
 
 namespace photometer::tarvik {
 namespace {
@@ -32,9 +33,9 @@ void mainLoopPass() {
             common::GO_Button();
         }
     }
-    if (common::go && !link::job && (done || !continue_acc)) {
+    if (saveQuestionIsDue()) {
         link::ChangePrizmforobservation(link::kPrismCh1);
-        done = Writing();
+        askDueSaveQuestion();
     }
     link::showPendingStatus();
     if (link::restart) ReStartAccum();

@@ -11,7 +11,7 @@
 #include "kit/time_of_day.h"
 #include "link/status.h"
 #include "tarvik/preferences.h"
-#include "tarvik/run_control.h"
+#include "tarvik/save_question.h"
 #include "tarvik/setup.h"
 #include "tarvik/statistics.h"
 

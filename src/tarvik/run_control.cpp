@@ -3,7 +3,6 @@
 #include "common/data_ring.h"
 #include "common/main_screen.h"
 #include "common/run_control.h"
-#include "host/console.h"
 #include "kit/messages.h"
 #include "kit/painters.h"
 #include "link/box_run.h"
@@ -16,6 +15,7 @@
 #include "tarvik/instructions.h"
 #include "tarvik/results_file.h"
 #include "tarvik/results_table.h"
+#include "tarvik/save_question.h"
 #include "tarvik/setup.h"
 #include "tarvik/statistics.h"
 
@@ -23,12 +23,8 @@ namespace photometer::tarvik {
 namespace {
 
 using namespace kit;
-using common::have_data;
-using common::SaveWish;
 using common::working;
 using link::job;
-using link::pCommand;
-using link::qCommand;
 
 // Otherwise the box holds a torn table, and a continuation has to send it again.
 bool boxHasTable = false;
@@ -57,16 +53,13 @@ void startOrContinue() {
 
     const bool prepared = working ? boxHasTable || SendInstructions() : prepareFreshRun();
     if (!prepared || !link::positionOptics() || !common::startCounting()) return common::failStart();
-    working = true;
+    runStarted();
     BellBell(3);
 }
 
 // Asks the box to finish once the series is `complete`, and returns true when it has done so.
 bool seriesHasEnded(bool complete, int hertz) {
-    if (complete && !pCommand && !qCommand) {
-        host::tone(hertz, 1000);
-        link::ruleAskedFinish();
-    }
+    if (complete) link::ruleAskedFinish(hertz);
     return link::takeSeriesEnd();
 }
 
@@ -90,8 +83,6 @@ bool ContinueAccumulate() {
 }
 
 }  // namespace
-
-bool continue_acc = true;
 
 int StartAccum(Button* button) {
     const ShownPointer shown;
@@ -123,47 +114,20 @@ void accumulate() {
         TableAndData();
     });
     if (!job) return;
-    if (did_auto) {
-        continue_acc = ContinueAccumulate();
+    if (!did_auto) {
+        if (AutoAccumulate()) automaticSeriesEnded();
+    } else if (ContinueAccumulate()) {
+        mainSeriesGoesOn();
     } else {
-        did_auto = AutoAccumulate();
+        runEndedByRule();
     }
 }
 
 void storeGroup(const link::DataGroup& group) {
     common::QQadd(group);
-    have_data = true;
+    countsStored();
     GetValues(group);
     common::QQwrt();
-}
-
-bool Writing() {
-    link::takeWaitingRecords();
-    const SaveWish wish = common::askToSave();
-    if (wish == SaveWish::kDiscard || (wish == SaveWish::kSave && WriteResultAll())) have_data = false;
-    if (wish == SaveWish::kCancel || !have_data) continue_acc = true;
-    if (wish == SaveWish::kCancel || (wish != SaveWish::kNone && !have_data)) working = false;
-    return wish == SaveWish::kUndecided || wish == SaveWish::kCancel;
-}
-
-void newRunChosen() {
-    working = false;
-}
-
-void setupApplied() {
-    working = false;
-}
-
-void resultsSavedAs() {
-    working = false;
-}
-
-bool settleUnsavedData() {
-    link::takeWaitingRecords();
-    const bool wasWorking = working;
-    if (have_data) Writing();
-    if (have_data) working = wasWorking;
-    return !have_data;
 }
 
 }  // namespace photometer::tarvik

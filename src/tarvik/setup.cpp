@@ -17,6 +17,8 @@ using link::filter_mask;
 using link::kCh3;
 using link::kWheelPositions;
 
+bool inMainSeries = false;  // what did_auto shows
+
 int repetitionsInDialog(int filter) {
     return host::toInt(common::amountFields[filter].text);
 }
@@ -49,7 +51,7 @@ void SetPlotParam() {
 }  // namespace
 
 ObservationSetup setup;
-bool did_auto = false;
+const bool& did_auto = inMainSeries;
 
 common::Objection objectionToSetup() {
     if (auto objection = common::objectionToMarks()) return objection;
@@ -81,7 +83,7 @@ void deriveSetup() {
 void ActivChannelAndFilter() {
     link::SetPackLenght(common::markedChannels());
     std::ranges::transform(common::letterFields, common::fname.begin(), common::letterOf, &kit::Window::text);
-    did_auto = !automaticSeriesIsMarked();
+    inMainSeries = !automaticSeriesIsMarked();
 
     const Mode mode = markedMode();
     setup.backg_index = mode == kModeD ? link::kCh2 : kCh3;
@@ -99,6 +101,10 @@ void ActivChannelAndFilter() {
         setup.activ_filter_wr.push_back(filter_mask[kCh3][position]);
         link::photo_status.startFilters = {position, position};  // a cycle begins at the highest
     }
+}
+
+void automaticSeriesEnded() {
+    inMainSeries = true;
 }
 
 void mergeRepetitions() {

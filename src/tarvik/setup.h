@@ -39,8 +39,11 @@ struct ObservationSetup {
 
 extern ObservationSetup setup;
 
-// False while the automatic series is still to come, or running.
-extern bool did_auto;
+// False while the automatic series is still to come, or running. Taken from the dialog with its channels and
+// filters ...
+extern const bool& did_auto;
+// ... and set once the run has shared out its repetitions anew.
+void automaticSeriesEnded();
 
 // Why no run can be made with the dialog's settings.
 common::Objection objectionToSetup();

@@ -15,7 +15,7 @@ bool beginRunAs(char choice) {
     link::boxWasReset();
     boxAnswers({""});  // the box keeps quiet about the orders, which the input answers
     if ((choice & 8) != 0) link::finishAsked();
-    if ((choice & 16) != 0) link::ruleAskedFinish();
+    if ((choice & 16) != 0) link::ruleAskedFinish(3000);
     link::forgetPartialRecord();
     return beginRun();
 }

@@ -256,6 +256,24 @@ TEST_F(TarvikRun, NewAsksBeforeItEndsARunAndEmptiesTheTableWithoutOne) {
     expectAllSaved({0, 1});
 }
 
+// During a run and after it: the next GO begins afresh, and so first asks about the counts.
+TEST_F(TarvikRun, NewEndsTheRunSoThatGoBeginsAfresh) {
+    prepare();
+    go();
+    for (const bool during : {true, false}) {
+        waitForRecords(2);
+        if (!during) pause();
+        choose('f', 'n');
+        if (during) press('y');
+        closeMenu();
+        commands.clear();
+        press('g');
+        answer('y');
+        waitUntil([this] { return box.isCounting(); }, "the fresh run");
+        EXPECT_EQ(commands.at(0), "000100000000000000i") << during;
+    }
+}
+
 TEST_F(TarvikRun, GoesOnAfterAnInterruptionAtTheBox) {
     prepare({.channels = "13", .maxTime = 6});
     go();

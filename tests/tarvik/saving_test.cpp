@@ -216,21 +216,6 @@ TEST_F(TarvikSaving, ApplyAndADataSetEndAPausedRunSoThatGoStartsAfresh) {
     waitForText(kSaveQuestion, 2s);
 }
 
-// The data stay unsaved, and so the next GO asks again before it begins afresh.
-TEST_F(TarvikSaving, CancelEndsAPausedRun) {
-    prepare();
-    makePausedRun();
-    choose('f', 's');
-    answer('c');
-    wait(45s);  // the question returns, and closes by itself
-    ASSERT_FALSE(shows(kSaveQuestion));
-    closeMenu();
-    commands.clear();
-    press('g');
-    waitForText(kSaveQuestion, 2s);
-    EXPECT_THAT(commands, IsEmpty());
-}
-
 TEST_F(TarvikSaving, AFailedSaveIsAnErrorAndALaterOneWritesOneWholeBlock) {
     prepare({.maxTime = 1});
     machine.disk = [](const std::string& path) { return path != "tarvik.dat"; };
@@ -347,6 +332,29 @@ TEST_F(TarvikSaving, ExitAsksAgainOnceTheMenuWasClosedAndTheCloseButtonLeavesToo
     waitForText("Are you sure?", 5s);
 }
 
+// The close button has no menu to hold the run's records back, and leaves only once the counts are saved or
+// given up.
+TEST_F(TarvikSaving, TheCloseButtonStaysDuringARunWhileItsCountsAreUnsaved) {
+    prepare({.exposure = "5"});
+    go();
+    const std::pair<const char*, bool> staying[] = {{"y", true}, {"c", false}, {"nn", false}, {"", false}};
+    for (const auto& [keys, diskFails] : staying) {
+        if (diskFails) machine.disk = [](const std::string& path) { return path != "tarvik.dat"; };
+        waitForRecords(1);
+        wait(10ms);
+        host::askToClose();
+        waitForText(kSaveQuestion);
+        for (const char key : std::string_view(keys)) press(key);
+        wait(31s);
+        EXPECT_FALSE(shows("Are you sure?")) << keys;
+        machine.disk = nullptr;
+    }
+    host::askToClose();
+    answer('n');
+    press('y');
+    waitForText("Are you sure?", 5s);
+}
+
 TEST_F(TarvikSaving, ExitAsksForNoDataSetWhenOneHoldsEveryBlock) {
     prepare();
     makePausedRun();
@@ -356,6 +364,61 @@ TEST_F(TarvikSaving, ExitAsksForNoDataSetWhenOneHoldsEveryBlock) {
     closeMenu();
     quit();
 }
+
+// What an answer leaves of the run: the next GO continues it, begins afresh, or first asks again about its
+// unsaved counts. The question comes from File/Save data or File/Exit on a paused run, or from the stop rule.
+enum class NextGo { kContinues, kBeginsAfresh, kAsksFirst };
+struct Answer {
+    const char* name;
+    char item;  // of the File menu, or 0 for the stop rule
+    const char* keys;
+    bool diskFails;
+    NextGo nextGo;
+};
+constexpr Answer kAnswers[] = {
+    {"Yes", 's', "y", false, NextGo::kBeginsAfresh},
+    {"YesButTheSaveFails", 's', "y", true, NextGo::kContinues},
+    {"No", 's', "ny", false, NextGo::kBeginsAfresh},
+    {"NoButNotSure", 's', "nn", false, NextGo::kContinues},  // it returns, and closes by itself
+    {"Cancel", 's', "c", false, NextGo::kAsksFirst},         // so does it here
+    {"None", 's', "", false, NextGo::kContinues},
+    {"CancelAtExit", 'e', "c", false, NextGo::kAsksFirst},
+    {"CancelAfterTheStopRule", 0, "c", false, NextGo::kAsksFirst},
+};
+
+class TarvikAnswers : public TarvikSaving, public testing::WithParamInterface<Answer> {};
+
+TEST_P(TarvikAnswers, DecideWhetherGoContinuesTheRun) {
+    const Answer& given = GetParam();
+    prepare({.maxTime = given.item ? 1000.0 : 1.0});
+    if (given.item) {
+        makePausedRun();
+        choose('f', given.item);
+    } else {
+        press('g');
+    }
+    if (given.diskFails) machine.disk = [](const std::string& path) { return path != "tarvik.dat"; };
+    waitForText(kSaveQuestion);
+    for (const char key : std::string_view(given.keys)) press(key);
+    wait(45s);  // a question that returns has closed by itself
+    ASSERT_FALSE(shows(kSaveQuestion));
+    machine.disk = nullptr;
+    if (given.item) closeMenu();
+
+    commands.clear();
+    press('g');
+    if (given.nextGo == NextGo::kAsksFirst) {
+        waitForText(kSaveQuestion, 2s);
+        EXPECT_THAT(commands, IsEmpty());
+        return;
+    }
+    waitUntil([this] { return box.isCounting(); }, "the box to count");
+    EXPECT_EQ(rowsHeard().empty(), given.nextGo == NextGo::kContinues);
+    EXPECT_FALSE(shows(kSaveQuestion));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TarvikAnswers, testing::ValuesIn(kAnswers),
+                         [](const testing::TestParamInfo<Answer>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace photometer::test
