@@ -39,6 +39,7 @@ void protectProgramFiles() {
                                       kBufferFile,  link::kSettingsFile, link::kOfflinePicture,
                                       kResultsFile, kSummaryFile,        kPresetFile};
     host::protectWorkingFiles(kFiles);
+    host::protectFoldersNamed(kBagFolder);
     host::protectWorkingFiles(kit::kClockPictures);
     for (const ProgramFiles& files : {kTarvikFiles, kPelsinFiles}) {
         const char* const own[] = {files.dataFile, files.backupFile, files.bagLog, files.preferences};

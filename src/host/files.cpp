@@ -60,6 +60,30 @@ bool leadsTo(const std::string& path, const std::string& name) {
 }
 
 std::vector<std::string> workingFiles;
+std::vector<std::string> protectedFolders;
+
+// Whether the file lies in one of those folders, by its path or by where its links end.
+bool liesInProtectedFolder(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path given = fs::path(nativePath(path)).lexically_normal();
+    for (const fs::path& place : {given, fs::weakly_canonical(given, error)}) {
+        if (std::ranges::count(protectedFolders, place.parent_path().filename().string()) > 0) return true;
+    }
+    return false;
+}
+
+// Moves the file only where no file bears the name `to`.
+bool moveFileAsNew(const std::string& from, const std::string& to) {
+    if (!diskAccepts(to)) return false;
+    const std::string native = nativePath(to);
+    const int moved =
+        renameat2(AT_FDCWD, nativePath(from).c_str(), AT_FDCWD, native.c_str(), RENAME_NOREPLACE);
+    // A file system that cannot be asked so is asked in two steps.
+    if (moved != 0 && errno == EINVAL)
+        return !exists(to) && std::rename(nativePath(from).c_str(), native.c_str()) == 0;
+    return moved == 0;
+}
 
 }  // namespace
 
@@ -113,6 +137,13 @@ bool File::truncate(std::int64_t size) {
     return ftruncate(descriptor_, size) == 0;
 }
 
+bool File::isNamed(const std::string& path) const {
+    struct stat own {};
+    struct stat named {};
+    return fstat(descriptor_, &own) == 0 && lstat(nativePath(path).c_str(), &named) == 0 &&
+           own.st_dev == named.st_dev && own.st_ino == named.st_ino;
+}
+
 bool File::commit() {
     // EINVAL comes from file systems that have nothing to commit.
     return *this && diskAccepts(path_) && (fdatasync(descriptor_) == 0 || errno == EINVAL);
@@ -159,10 +190,14 @@ void protectWorkingFiles(std::span<const char* const> names) {
     workingFiles.insert(workingFiles.end(), names.begin(), names.end());
 }
 
+void protectFoldersNamed(const char* name) {
+    protectedFolders.emplace_back(name);
+}
+
 bool isWorkingFile(const std::string& path) {
-    return isDraftName(path) || std::ranges::any_of(workingFiles, [&path](const std::string& name) {
-               return leadsTo(path, name);
-           });
+    return isDraftName(path) || liesInProtectedFolder(path) ||
+           std::ranges::any_of(workingFiles,
+                               [&path](const std::string& name) { return leadsTo(path, name); });
 }
 
 bool makeFolder(const std::string& path) {
@@ -184,8 +219,9 @@ bool linkFile(const std::string& from, const std::string& to) {
 bool copyFile(const std::string& from, const std::string& to) {
     const auto contents = readFile(from);
     const auto status = statusOf(from);
-    return contents && status && std::ssize(*contents) == status->st_size &&
-           replaceFile(to, *contents, static_cast<int>(status->st_mode & 0777));
+    if (!contents || !status || std::ssize(*contents) != status->st_size) return false;
+    Draft draft(to, static_cast<int>(status->st_mode & 0777));
+    return draft.file().writeAt(0, *contents) && draft.putInPlaceAsNew();
 }
 
 void removeFile(const std::string& path) {
@@ -243,11 +279,22 @@ Draft::Draft(const std::string& path, int permissions) : path_(path), draftPath_
 }
 
 Draft::~Draft() {
-    if (!placed_) removeFile(draftPath_);
+    if (!placed_ && file_.isNamed(draftPath_)) removeFile(draftPath_);
 }
 
 bool Draft::putInPlace() {
-    placed_ = file_.commit() && moveFile(draftPath_, path_);
+    return place(true);
+}
+
+bool Draft::putInPlaceAsNew() {
+    return place(false);
+}
+
+// The draft's name may have been taken meanwhile by another draft of the same file, as another program
+// makes it: that one is not ours to put in place.
+bool Draft::place(bool replacing) {
+    placed_ = file_.commit() && file_.isNamed(draftPath_) &&
+              (replacing ? moveFile(draftPath_, path_) : moveFileAsNew(draftPath_, path_));
     if (placed_) {
         // So that a power cut cannot take the new name back once the program has gone on. Where that fails,
         // the name still holds one whole file.

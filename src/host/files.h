@@ -39,6 +39,8 @@ public:
     bool truncate(std::int64_t size);
     // Returns when all that was written is on the disk.
     [[nodiscard]] bool commit();
+    // Whether the path, not through a link, names this file.
+    bool isNamed(const std::string& path) const;
 
 private:
     std::string path_;
@@ -64,8 +66,10 @@ std::vector<FileInfo> listFiles(const std::string& folder);
 
 // Adds to the files that the programs themselves write in the working folder, which are told at start-up.
 void protectWorkingFiles(std::span<const char* const> names);
-// Whether the path leads to one of them, or has the name of a draft. What the user saved there would destroy
-// it, or be destroyed in its turn.
+// And the folders of this name, wherever they lie, which only the programs fill.
+void protectFoldersNamed(const char* name);
+// Whether the path leads to one of them, into one of those folders, or has the name of a draft. What the user
+// saved there would destroy it, or be destroyed in its turn.
 bool isWorkingFile(const std::string& path);
 
 bool makeFolder(const std::string& path);
@@ -74,7 +78,8 @@ bool moveFile(const std::string& from, const std::string& to);
 // Gives the file a second name, which must be new. False where the folder takes no such names. A link gets a
 // second name of its own, not one of the file that it names.
 bool linkFile(const std::string& from, const std::string& to);
-// Makes `to` a committed copy of what `from` shows, through links, with its permissions.
+// Makes `to` a committed copy of what `from` shows, through links, with its permissions. False where a file
+// bears the name `to` by then, which is left as it is.
 bool copyFile(const std::string& from, const std::string& to);
 void removeFile(const std::string& path);
 // A start with sudo leaves files and folders that others may not write to. An empty one can be made anew.
@@ -108,8 +113,12 @@ public:
     File& file() { return file_; }
     // Commits the file and gives it its name. The file stays open.
     [[nodiscard]] bool putInPlace();
+    // The same, only where no file bears the name yet.
+    [[nodiscard]] bool putInPlaceAsNew();
 
 private:
+    bool place(bool replacing);
+
     std::string path_;
     std::string draftPath_;
     File file_;

@@ -168,7 +168,9 @@ TEST_F(ImageDialog, FilesThatFailAreReported) {
     }
 
     // A picture must take the place of no file of the programs'.
-    for (const char* name : {"a.dat", "tqa.ini"}) {
+    std::filesystem::create_directory("BAG");
+    writeFile("BAG/0.bag", "kept");
+    for (const char* name : {"a.dat", "tqa.ini", "BAG/0.bag"}) {
         const std::string before = contentsOf(name);
         fillIn(kFileName, name);
         press('s');

@@ -158,12 +158,12 @@ TEST_F(Browser, ADataSetNeverTakesThePlaceOfAWorkingFile) {
         press('s');
         if (shows("File exists")) press('o');
     };
-    // Those of both programs, what they only read, and the firmware that "firmw.ini" names.
+    // Those of both programs, what they only read, the firmware that "firmw.ini" names, and what BAG keeps.
     const std::string firmware = "../" + linesOf("firmw.ini").front();
-    for (const std::string& name :
-         std::vector<std::string>{"../a.bak", "..\\c.dat", "up/tarvik.dat", "up/sets/../pelsin.ini",
-                                  "../buf.ini", "../tqa.ini", "../clock1.bmp", "../offline.bmp", firmware,
-                                  "../.a.dat.new", ".vega.pls.new", "to nothing", "to the backup"}) {
+    for (const std::string& name : std::vector<std::string>{
+             "../a.bak", "..\\c.dat", "up/tarvik.dat", "up/sets/../pelsin.ini", "BAG/0.bag", "../BAG/0.bag",
+             "../buf.ini", "../tqa.ini", "../clock1.bmp", "../offline.bmp", firmware, "../.a.dat.new",
+             ".vega.pls.new", "to nothing", "to the backup"}) {
         saveAs(name);
         waitForToast("ERROR");
         EXPECT_EQ(everything(), before) << name;

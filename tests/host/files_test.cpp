@@ -96,6 +96,24 @@ TEST_F(Files, AnAppendToAWriteProtectedFileIsRefused) {
     });
 }
 
+// As when both programs save the same file, or keep one in BAG under the same number, at the same time.
+TEST_F(Files, OfTwoDraftsOfOneNameAtOnceTheLaterTakesTheDraftsName) {
+    std::optional<host::Draft> earlier("set");
+    ASSERT_TRUE(earlier->file().writeAt(0, "earlier"));
+    host::Draft later("set");
+    ASSERT_TRUE(later.file().writeAt(0, "later, and longer"));
+    EXPECT_FALSE(earlier->putInPlace());
+    earlier.reset();
+    EXPECT_TRUE(later.putInPlace());
+    EXPECT_EQ(contentsOf("set"), "later, and longer");
+
+    writeFile("kept", "kept");
+    EXPECT_FALSE(host::copyFile("set", "kept")) << "a copy never replaces";
+    EXPECT_EQ(contentsOf("kept"), "kept");
+    EXPECT_TRUE(host::copyFile("set", "copy"));
+    EXPECT_EQ(contentsOf("copy"), "later, and longer");
+}
+
 TEST_F(Files, ASaveLeavesTheObserversFilesAsTheyAre) {
     // A file of the draft's name but not hidden is the observer's own.
     writeFile("vega.pls.new", "mine");
