@@ -70,15 +70,17 @@ Bitmap loadPicture(const char* name) {
     static std::set<std::string> damaged;
     std::ifstream file(name, std::ios::binary);
     if (!file) return {};
-    if (!fitsTheScreen(file)) {
+    // With no palette to fill, the library draws a picture of more colours in the nearest of the screen's. It
+    // refuses some that fit, such as those whose colours are laid out in bits of its own choosing.
+    Bitmap picture(fitsTheScreen(file) ? load_bitmap(name, nullptr) : nullptr);
+    if (!picture) {
         if (damaged.insert(name).second) {
             host::report(std::string(name) + " is not a BMP picture that fits the screen, and is left out");
         }
         return {};
     }
     damaged.erase(name);
-    // With no palette to fill, the library draws a picture of more colours in the nearest of the screen's.
-    return Bitmap(load_bitmap(name, nullptr));
+    return picture;
 }
 
 SavedArea::SavedArea(Rect area)

@@ -154,6 +154,17 @@ std::string truecolourPicture() {
     return file;
 }
 
+// The same in 32 bits, whose red, green and blue lie in an order of bits that the library does not take.
+std::string maskedPicture() {
+    enum Field : std::size_t { kPixels = 10, kHeaders = 54, kDepth = 28, kPacking = 30 };
+    std::string file = truecolourPicture();
+    file.insert(kHeaders, std::string("\xFF\0\0\0\0\xFF\0\0\0\0\xFF\0", 12));
+    patchNumber(file, kPixels, kHeaders + 12);
+    patchNumber(file, kDepth, 32, 2);
+    patchNumber(file, kPacking, 3);
+    return file;
+}
+
 TEST_F(Painters, AnIconInTrueColourKeepsItsColours) {
     writeFile("clock0.bmp", truecolourPicture());
     DisplayClock(0, {100, 100});
@@ -183,6 +194,7 @@ TEST_F(Painters, AnIconThatIsNoPictureForTheScreenIsLeftOutAndNamedOnce) {
         {"seven bits a pixel", damaged(kDepth, 7, 2)},
         {"packed by runs", damaged(kPacking, 1)},
         {"a later form of header", damaged(kForm, 108)},
+        {"colours in bits of its own order", maskedPicture()},
         {"no BMP", "PM" + sound.substr(2)},
         {"cut short", sound.substr(0, 30)},
         {"older form, wider than the screen", olderPicture(641, 2, kWhite)},
