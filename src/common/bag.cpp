@@ -19,7 +19,7 @@ std::string bagBeside(const std::string& path) {
 // One for each line of the log, where a line of more than 127 characters counts as several.
 int movesLogged() {
     constexpr int kPiece = 127;
-    const char* name = variant.dataSets.bagLog;
+    const char* name = variant.files.bagLog;
     host::removeIfEmptyAndForbidden(name);
     host::TextReader log(name);
     int count = 0;
@@ -61,7 +61,7 @@ bool keepInBag(const host::FileInfo& old, const std::string& name, const std::st
             if (!keep(way, name, target)) continue;
             const std::string entry = host::format("%s %ld %s %s\n", target.c_str(), old.size,
                                                    stampText(old.modified).c_str(), old.name.c_str());
-            if (host::appendToFile(variant.dataSets.bagLog, entry)) return true;
+            if (host::appendToFile(variant.files.bagLog, entry)) return true;
             // Unlogged, nobody would know what the number stands for.
             if (way == Keeping::kMove) {
                 host::moveFile(target, name);

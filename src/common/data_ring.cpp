@@ -46,11 +46,11 @@ std::string_view bytesOf(std::span<const DataWord> words) {
 }
 
 bool openDataFile() {
-    const auto old = host::fileInfo(variant.dataFile);
-    const bool worthKeeping = old && (old->size > 0 || !host::exists(variant.backupFile));
-    if (worthKeeping && !host::moveFile(variant.dataFile, variant.backupFile)) return false;
-    host::removeIfEmptyAndForbidden(variant.dataFile);
-    fd = host::File(variant.dataFile, host::File::kCreate, kOwnerOnly);
+    const auto old = host::fileInfo(variant.files.dataFile);
+    const bool worthKeeping = old && (old->size > 0 || !host::exists(variant.files.backupFile));
+    if (worthKeeping && !host::moveFile(variant.files.dataFile, variant.files.backupFile)) return false;
+    host::removeIfEmptyAndForbidden(variant.files.dataFile);
+    fd = host::File(variant.files.dataFile, host::File::kCreate, kOwnerOnly);
     return static_cast<bool>(fd);
 }
 
@@ -155,7 +155,7 @@ void flushOrWarn() {
 // killed half-way leaves no part of it to pass for the whole.
 bool replaceSeries(int channels, const std::function<std::optional<DataGroup>()>& next) {
     if (!fd && !FileOpen()) return false;  // an older data file may still be in the way
-    host::Draft draft(variant.dataFile, kOwnerOnly);
+    host::Draft draft(variant.files.dataFile, kOwnerOnly);
     host::TextWriter writer(draft.file());
     std::int64_t groups = 0;
     for (; const auto group = next(); ++groups) writer << bytesOf(std::span(*group).first(1 + channels));

@@ -183,7 +183,7 @@ void runPreferences(const Dialog& own) {
 }
 
 bool readPreferences(WindowList own) {
-    host::TextReader file(variant.preferences.file);
+    host::TextReader file(variant.files.preferences);
     if (!file) return false;
     walkBlocks(&file, nullptr, own);
     return true;
@@ -192,7 +192,7 @@ bool readPreferences(WindowList own) {
 bool writePreferences(WindowList own) {
     std::string file;
     walkBlocks(nullptr, &file, own);
-    return host::replaceFile(variant.preferences.file, file);
+    return host::replaceFile(variant.files.preferences, file);
 }
 
 link::PerChannel<bool> markedChannels() {

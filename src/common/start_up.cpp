@@ -98,7 +98,7 @@ bool allocateRing(BufferSizes sizes) {
 
 void rescueCounts() {
     link::takeWaitingRecords();
-    if (!QQfls()) host::report(format("%s: the last counts could not be written", variant.dataFile));
+    if (!QQfls()) host::report(format("%s: the last counts could not be written", variant.files.dataFile));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "common/program_files.h"
 #include "host/duration.h"
 #include "host/files.h"
 #include "host/text_files.h"
@@ -35,8 +36,8 @@ struct Variant {
     int (*StartAccum)(kit::Button* button);
     const char* initialObjectName;
 
-    const char* dataFile;
-    const char* backupFile;
+    // Its data file, the one before, its preferences and its log of BAG.
+    ProgramFiles files;
     // Otherwise words go to the data file only at a save, or when the ring is about to lose them.
     bool spillsInBlocks;
 
@@ -45,8 +46,7 @@ struct Variant {
         int (*stepAmount)(kit::Button* button);  // of a filter: its repetitions or its exposure
         char apertureBUp;
         char apertureBDown;
-        // The preference file, and the block of it that is the program's own.
-        const char* file;
+        // The block of the preference file that is the program's own.
         void (*loadOwn)(host::TextReader& file);
         void (*saveOwn)(std::string& file);
     } preferences;
@@ -62,7 +62,6 @@ struct Variant {
         const char* initialFolder;
         const char* filesLabel;
         bool highlightsFirstFile;
-        const char* bagLog;
         // Saves a data set under the path, through FileOpenAandBag. False unless all of it bears that name.
         bool (*save)(const std::string& path);
     } dataSets;

@@ -75,7 +75,7 @@ std::optional<link::PerFilter<bool>> filtersIn(const host::File& file, const Ser
 }  // namespace
 
 const char* loadBackup(const SeriesSetup& setup, link::PerFilter<bool>& filters) {
-    const host::File backup(common::variant.backupFile, host::File::kRead);
+    const host::File backup(common::variant.files.backupFile, host::File::kRead);
     const auto found = backup ? filtersIn(backup, setup) : std::nullopt;
     if (!found) return "can't be restored";
     if (*found == link::PerFilter<bool>{}) return "0bytes read";

@@ -3,7 +3,6 @@
 
 #include "camera/variant.h"
 #include "common/data_ring.h"
-#include "common/program_files.h"
 #include "common/variant.h"
 #include "kit/variant.h"
 #include "link/variant.h"
@@ -89,14 +88,12 @@ constinit const common::Variant common::variant{
     .PlScreen = pelsin::PlScreen,
     .StartAccum = pelsin::StartAccum,
     .initialObjectName = " ",
-    .dataFile = common::kPelsinFiles.dataFile,
-    .backupFile = common::kPelsinFiles.backupFile,
+    .files = common::kPelsinFiles,
     .spillsInBlocks = true,
     .preferences = {.gridTop = 170,
                     .stepAmount = pelsin::ChangeExposure,
                     .apertureBUp = '2',
                     .apertureBDown = '@',
-                    .file = common::kPelsinFiles.preferences,
                     .loadOwn = pelsin::LoadPlot,
                     .saveOwn = pelsin::SavePlot},
     .sensitivity = {.labels = {"Ratio of sensitivity:", "Ch1/Ch3", "Ch2/Ch3"},
@@ -106,7 +103,6 @@ constinit const common::Variant common::variant{
     .dataSets = {.initialFolder = "C:/private/datum",
                  .filesLabel = "Files",
                  .highlightsFirstFile = true,
-                 .bagLog = common::kPelsinFiles.bagLog,
                  .save = pelsin::saveDataSet},
 };
 

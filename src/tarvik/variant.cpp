@@ -3,7 +3,6 @@
 
 #include "camera/variant.h"
 #include "common/data_ring.h"
-#include "common/program_files.h"
 #include "common/variant.h"
 #include "kit/variant.h"
 #include "link/variant.h"
@@ -78,14 +77,12 @@ constinit const common::Variant common::variant{
     .PlScreen = tarvik::PlScreen,
     .StartAccum = tarvik::StartAccum,
     .initialObjectName = "",
-    .dataFile = common::kTarvikFiles.dataFile,
-    .backupFile = common::kTarvikFiles.backupFile,
+    .files = common::kTarvikFiles,
     .spillsInBlocks = false,
     .preferences = {.gridTop = 195,
                     .stepAmount = tarvik::ChangeRepetition,
                     .apertureBUp = '3',
                     .apertureBDown = '#',
-                    .file = common::kTarvikFiles.preferences,
                     .loadOwn = tarvik::LoadACC,
                     .saveOwn = tarvik::SaveACC},
     .sensitivity = {.labels = {"Ratio of sensitivity", "Ch1/Ch2", "Ch1/Ch3"},
@@ -95,7 +92,6 @@ constinit const common::Variant common::variant{
     .dataSets = {.initialFolder = "C:/",
                  .filesLabel = "Files:",
                  .highlightsFirstFile = false,
-                 .bagLog = common::kTarvikFiles.bagLog,
                  .save = tarvik::saveDataSet},
 };
 
